@@ -1,0 +1,7 @@
+#include "platform/anim/animation_system.h"
+
+namespace engine {
+
+void AnimationSystem::update() {}
+
+}  // namespace engine

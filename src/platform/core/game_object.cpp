@@ -1,0 +1,133 @@
+#include "platform/core/game_object.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+Engine& GameObject::engine() const { return world_->engine(); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (!o->active_ || o->template_) return false;
+  }
+  return true;
+}
+
+bool GameObject::isTemplate() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->template_) return true;
+  return false;
+}
+
+void GameObject::setActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  if (active && activeInHierarchy()) world_->onActivated(*this);
+}
+
+void GameObject::destroy() { world_->destroy(*this); }
+
+GameObject* GameObject::root() {
+  GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+GameObject* GameObject::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+int GameObject::siblingIndex() const {
+  if (!parent_) return 0;
+  auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+bool GameObject::isDescendantOf(const GameObject* ancestor) const {
+  for (const GameObject* o = parent_; o; o = o->parent_)
+    if (o == ancestor) return true;
+  return false;
+}
+
+void GameObject::removeChild(GameObject* child) {
+  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+namespace {
+float safeDivide(float a, float b) { return b == 0.0f ? a : a / b; }
+}  // namespace
+
+void GameObject::setParent(GameObject* parent, bool keepWorld) {
+  // A cycle would make the hierarchy endless; refuse it and keep the old parent.
+  if (parent == this || (parent && parent->isDescendantOf(this))) return;
+  bool wasActive = activeInHierarchy();
+  Vec3 worldPos = position();
+  Quat worldRot = rotation();
+  Vec3 worldScale = lossyScale();
+  bool rotationWasLocalOnly = !parent_ || parent_->rotation().toEuler() == Vec3{};
+
+  if (parent_) parent_->removeChild(this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+
+  if (keepWorld) {
+    localPosition_ = parent_ ? parent_->worldToLocal().apply(worldPos) : worldPos;
+    bool parentUnrotated = !parent_ || parent_->rotation().toEuler() == Vec3{};
+    // Keep the angles exactly as written (e.g. -360) when no rotation changes frame.
+    if (!(rotationWasLocalOnly && parentUnrotated)) {
+      Quat local = parent_ ? parent_->rotation().inverse() * worldRot : worldRot;
+      localEuler_ = local.toEuler();
+    }
+    Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                   safeDivide(worldScale.z, parentScale.z)};
+  }
+  if (!wasActive && activeInHierarchy()) world_->onActivated(*this);
+}
+
+Affine GameObject::localToWorld() const {
+  Affine local = Affine::trs(localPosition_, localRotation(), localScale_);
+  return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Vec3 GameObject::position() const {
+  return parent_ ? parent_->localToWorld().apply(localPosition_) : localPosition_;
+}
+
+void GameObject::setPosition(Vec3 world) {
+  localPosition_ = parent_ ? parent_->worldToLocal().apply(world) : world;
+}
+
+Quat GameObject::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation() : localRotation();
+}
+
+void GameObject::setEulerAngles(Vec3 worldDegrees) {
+  if (!parent_ || parent_->rotation().toEuler() == Vec3{}) {
+    localEuler_ = worldDegrees;
+    return;
+  }
+  localEuler_ = (parent_->rotation().inverse() * Quat::fromEuler(worldDegrees)).toEuler();
+}
+
+Vec3 GameObject::lossyScale() const {
+  if (!parent_) return localScale_;
+  Vec3 p = parent_->lossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+Component& GameObject::attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component& ref = *component;
+  components_.push_back(std::move(component));
+  world_->registerComponent(ref);
+  return ref;
+}
+
+}  // namespace engine

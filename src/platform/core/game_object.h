@@ -1,0 +1,140 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Engine;
+class World;
+
+// A named, tagged scene object with an active flag, a place in the hierarchy, a transform and
+// components. Owned by its World; everything else holds ObjectRefs.
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  World& world() const { return *world_; }
+  Engine& engine() const;
+  ObjectRef ref() { return ObjectRef(this); }
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  bool activeSelf() const { return active_; }
+  // Active itself and every ancestor active; templates and their parts never are.
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+  bool isTemplate() const;
+  bool destroyPending() const { return destroyPending_; }
+  void destroy();
+  void setKeepAcrossLoads(bool keep) { keepAcrossLoads_ = keep; }
+  bool keepAcrossLoads() const { return keepAcrossLoads_; }
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  GameObject* root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  GameObject* child(int index) const;  // nullptr when out of range
+  const std::vector<GameObject*>& children() const { return children_; }
+  int siblingIndex() const;
+  // Re-parents the object (appended as last child). With keepWorld the world position,
+  // rotation and scale stay as they were; otherwise the local values stay.
+  void setParent(GameObject* parent, bool keepWorld = true);
+  bool isDescendantOf(const GameObject* ancestor) const;
+
+  // Transform: local values as set; world values derived through the parents.
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void setLocalEulerAngles(Vec3 degrees) { localEuler_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+  Quat localRotation() const { return Quat::fromEuler(localEuler_); }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  Vec3 eulerAngles() const { return rotation().toEuler(); }
+  void setEulerAngles(Vec3 worldDegrees);
+  Vec3 lossyScale() const;
+  Affine localToWorld() const;
+  Affine worldToLocal() const { return localToWorld().inverse(); }
+
+  // Components.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* get() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getAll() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+    return out;
+  }
+  // This object first, then its descendants depth first.
+  template <class T>
+  T* getInChildren(bool includeInactive = false) {
+    if (T* t = get<T>()) return t;
+    for (GameObject* c : children_) {
+      if (!includeInactive && !c->activeSelf()) continue;
+      if (T* t = c->getInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive = false) {
+    for (T* t : getAll<T>()) out.push_back(t);
+    for (GameObject* c : children_)
+      if (includeInactive || c->activeSelf()) c->collectInChildren<T>(out, includeInactive);
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Component& attach(std::unique_ptr<Component> component);
+
+  uint32_t slotIndex() const { return slot_; }
+  uint32_t slotGeneration() const { return generation_; }
+
+ private:
+  friend class World;
+  GameObject(World& world, std::string name);
+  void removeChild(GameObject* child);
+
+  World* world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool active_ = true;
+  bool template_ = false;
+  bool destroyPending_ = false;
+  bool keepAcrossLoads_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec3 localPosition_;
+  Vec3 localEuler_;
+  Vec3 localScale_{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> components_;
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+}  // namespace engine

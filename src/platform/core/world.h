@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+namespace engine {
+
+class Engine;
+
+// Where a copy goes: under `parent` (none: a root), optionally at a world position and world
+// rotation. Without them the copy keeps the original's local transform.
+struct CopyPlacement {
+  GameObject* parent = nullptr;
+  std::optional<Vec3> position;
+  std::optional<Vec3> eulerAngles;
+};
+
+using SceneBuilder = std::function<void(World&)>;
+
+// Owns every scene object and component, hands out generation-checked handles, applies
+// destruction and scene loads at the end of the frame, and copies hierarchies.
+class World {
+ public:
+  explicit World(Engine* engine = nullptr);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Engine& engine() const;
+  bool hasEngine() const { return engine_ != nullptr; }
+
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  // A master copy that never runs, draws or is found: the original of runtime copies.
+  GameObject& createTemplate(std::string name);
+  // Copies the whole hierarchy with every component. Handles into the copied hierarchy are
+  // pointed at the copy; handles to anything else are kept. The copy is never a template.
+  GameObject& copy(const GameObject& original, const CopyPlacement& placement = {});
+
+  GameObject* resolve(uint32_t index, uint32_t generation) const;
+  Component* resolveComponent(uint32_t index, uint32_t generation) const;
+
+  // Lookups see active objects only, in creation order.
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  std::vector<GameObject*> roots() const;
+  size_t objectCount() const { return liveObjects_; }
+  // Every live object (active or not, templates included), in creation order.
+  std::vector<GameObject*> allObjects() const;
+
+  // Components of a family in attach order. Entries may be null (freed this frame); the
+  // vector may grow while it is walked, so walk it by index.
+  const std::vector<Component*>& family(ComponentFamily f) const {
+    return families_[static_cast<size_t>(f)];
+  }
+
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  // End of frame: frees everything marked for destruction.
+  void flushDestroyed();
+  // Frees every object at once, kept ones included (shutdown).
+  void clear();
+
+  // Scene loading by index; a load asked for during a frame happens at its end.
+  void registerScene(int index, std::string name, SceneBuilder builder);
+  void loadScene(int index);
+  bool hasPendingLoad() const { return pendingScene_.has_value(); }
+  // Applies a pending load: destroys every root not kept across loads, then builds the scene.
+  void applyPendingLoad();
+  void loadSceneNow(int index);
+  int currentScene() const { return currentScene_; }
+  std::string sceneName(int index) const;
+  bool hasScene(int index) const { return scenes_.count(index) != 0; }
+
+  // Created hooks wait while a scene or copy is being put together, so that a behaviour's
+  // created hook sees its fields and neighbours already set.
+  void suspendCreatedHooks() { ++suspendCreated_; }
+  void resumeCreatedHooks();
+  void onActivated(GameObject& object);
+
+  uint64_t frame() const { return frame_; }
+  void setFrame(uint64_t frame) { frame_ = frame; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct ObjectSlot {
+    std::unique_ptr<GameObject> object;
+    uint32_t generation = 1;
+  };
+  struct ComponentSlot {
+    Component* component = nullptr;
+    uint32_t generation = 1;
+  };
+
+  GameObject& allocate(std::string name);
+  void registerComponent(Component& component);
+  void releaseComponent(Component& component);
+  void markDestroyed(GameObject& object);
+  void free(GameObject& object);
+  void runCreated(GameObject& object);
+  void runCreatedFor(Component& component);
+  void compactFamilies();
+
+  Engine* engine_;
+  std::vector<ObjectSlot> objects_;
+  std::vector<uint32_t> freeObjectSlots_;
+  std::vector<ComponentSlot> components_;
+  std::vector<uint32_t> freeComponentSlots_;
+  std::array<std::vector<Component*>, static_cast<size_t>(ComponentFamily::Count)> families_;
+  bool familiesDirty_ = false;
+  std::vector<ObjectRef> destroyQueue_;
+  std::vector<ComponentHandle> componentDestroyQueue_;
+  std::vector<ComponentHandle> pendingCreated_;
+  int suspendCreated_ = 0;
+  size_t liveObjects_ = 0;
+  uint64_t frame_ = 0;
+  uint64_t creationCounter_ = 0;
+
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::map<int, SceneEntry> scenes_;
+  std::optional<int> pendingScene_;
+  int currentScene_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "platform/engine.h"
+
+#include "platform/ads/ads.h"
+#include "platform/anim/animation_system.h"
+#include "platform/app_services/app_services.h"
+#include "platform/audio/audio.h"
+#include "platform/input/pointer_dispatch.h"
+#include "platform/particles/particle_systems.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/storage/file_store.h"
+#include "platform/storage/memory_file_store.h"
+#include "platform/storage/settings_store.h"
+#include "platform/time/scheduler.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+Engine::Engine(EngineSetup setup)
+    : random_(setup.seed),
+      screen_(setup.screen),
+      world_(this),
+      scheduler_(std::make_unique<Scheduler>(*this)),
+      tweens_(std::make_unique<Tweens>(*this)),
+      ui_(std::make_unique<UiSystem>(*this)),
+      pointer_(std::make_unique<PointerDispatch>(*this)),
+      physics_(std::make_unique<Physics>(*this)),
+      animation_(std::make_unique<AnimationSystem>(*this)),
+      particles_(std::make_unique<ParticleSystems>(*this)),
+      audio_(std::make_unique<Audio>()),
+      ads_(std::make_unique<Ads>()),
+      app_(std::make_unique<AppServices>()) {
+  if (setup.dataFolder.empty())
+    files_ = std::make_unique<MemoryFileStore>();
+  else
+    files_ = std::make_unique<PosixFileStore>();
+  std::string folder = setup.dataFolder.empty() ? std::string("memory") : setup.dataFolder;
+  settings_ = std::make_unique<SettingsStore>(*files_, log_, folder);
+}
+
+Engine::~Engine() {
+  // Objects go first: their components may still talk to the systems while being freed.
+  world_.clear();
+}
+
+void Engine::setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
+void Engine::setApp(std::unique_ptr<AppServices> app) { app_ = std::move(app); }
+void Engine::setAds(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
+
+Camera* Engine::mainCamera() {
+  for (GameObject* o : world_.findAllWithTag("MainCamera"))
+    if (auto* cam = o->get<Camera>(); cam && cam->enabled()) return cam;
+  return nullptr;
+}
+
+void Engine::step(float unscaledDelta) {
+  enter(FramePhase::Input);
+  clock_.advance(unscaledDelta);
+  world_.setFrame(clock_.frameCount());
+  input_.beginFrame();
+
+  enter(FramePhase::Physics);
+  physics_->step(clock_.deltaTime());
+  physics_->dispatchEvents();
+
+  enter(FramePhase::Pointer);
+  ui_->layoutCanvases();
+  pointer_->dispatch();
+
+  enter(FramePhase::FirstFrame);
+  runFirstFrameHooks();
+
+  enter(FramePhase::Update);
+  runUpdateHooks();
+
+  enter(FramePhase::Scheduled);
+  scheduler_->update();
+
+  enter(FramePhase::Tweens);
+  tweens_->update();
+
+  enter(FramePhase::Animation);
+  animation_->update();
+
+  enter(FramePhase::Particles);
+  particles_->update();
+  audio_->update(*this);
+
+  enter(FramePhase::EndOfFrame);
+  world_.flushDestroyed();
+  world_.applyPendingLoad();
+  // Canvases of a freshly loaded scene are placed before anything draws them.
+  ui_->layoutCanvases();
+}
+
+namespace {
+// Snapshot of the behaviours alive now: hooks may create or destroy behaviours, and new ones
+// wait for the next frame.
+std::vector<ComponentRef<Behaviour>> snapshotBehaviours(World& world) {
+  std::vector<ComponentRef<Behaviour>> out;
+  const auto& list = world.family(ComponentFamily::Behaviour);
+  out.reserve(list.size());
+  for (Component* c : list)
+    if (c) out.emplace_back(static_cast<Behaviour*>(c));
+  return out;
+}
+}  // namespace
+
+void Engine::runFirstFrameHooks() {
+  for (auto& ref : snapshotBehaviours(world_)) {
+    Behaviour* b = ref.get();
+    if (!b || !b->createdCalled() || b->firstFrameCalled() || !b->isActiveAndEnabled()) continue;
+    if (b->createdFrame_ >= clock_.frameCount()) continue;  // created during this frame
+    b->firstFrameCalled_ = true;
+    b->onFirstFrame();
+  }
+}
+
+void Engine::runUpdateHooks() {
+  for (auto& ref : snapshotBehaviours(world_)) {
+    Behaviour* b = ref.get();
+    if (!b || !b->firstFrameCalled() || !b->isActiveAndEnabled()) continue;
+    b->onUpdate();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/input/pointer_dispatch.h"
+
+namespace engine {
+
+void PointerDispatch::dispatch() {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/time/scheduler.h"
+
+namespace engine {
+
+void Scheduler::update() {}
+
+}  // namespace engine

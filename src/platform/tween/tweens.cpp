@@ -1,0 +1,7 @@
+#include "platform/tween/tweens.h"
+
+namespace engine {
+
+void Tweens::update() {}
+
+}  // namespace engine
