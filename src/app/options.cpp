@@ -1,0 +1,153 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+bool toDouble(const std::string& text, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool toInt(const std::string& text, long long& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string usage() {
+  return R"(usage: icecream [options]
+
+  --headless            run without a window at a fixed frame time (tests, scripts)
+  --dt SECONDS          frame time of headless runs (default 0.016667)
+  --seed N              seed every random draw (default: from the clock)
+  --data-dir DIR        keep the settings (coins, levels, consent) in DIR
+  --assets DIR          look for pictures and sounds in DIR first
+  --scene N             start in scene N (0 menu, 1 level selection, 2 gameplay)
+  --level N             the level to play when starting in scene 2 (1 to 20)
+  --script FILE         feed commands from FILE ("-" for standard input); see README
+  --max-seconds S       stop after S seconds of simulated time (never hang)
+  --screenshot FILE     write a PNG of the screen ...
+  --after SECONDS       ... after this many simulated seconds (default 0)
+  --autoplay[=MODE]     let the computer play (MODE skilled or sloppy)
+  --log-file FILE       also write the log to FILE
+  --quiet               no information lines on stderr
+  --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)
+  --mute                start with sound and music off (M toggles)
+  --help, --version
+)";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  auto fail = [&](std::string message) {
+    if (result.error.empty()) result.error = std::move(message);
+  };
+
+  for (size_t i = 0; i < args.size() && result.ok(); ++i) {
+    std::string arg = args[i];
+    std::string inlineValue;
+    bool hasInline = false;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasInline = true;
+    }
+    auto value = [&](std::string& out) {
+      if (hasInline) {
+        out = inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) {
+        fail("option " + arg + " needs a value");
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    auto number = [&](double low, double high, double& out) {
+      std::string text;
+      if (!value(text)) return false;
+      if (!toDouble(text, out) || out < low || out > high) {
+        fail("option " + arg + " wants a number from " + std::to_string(low).substr(0, 6) + " to " +
+             std::to_string(high).substr(0, 9) + ", not '" + text + "'");
+        return false;
+      }
+      return true;
+    };
+    auto integer = [&](long long low, long long high, long long& out) {
+      std::string text;
+      if (!value(text)) return false;
+      if (!toInt(text, out) || out < low || out > high) {
+        fail("option " + arg + " wants a whole number from " + std::to_string(low) + " to " +
+             std::to_string(high) + ", not '" + text + "'");
+        return false;
+      }
+      return true;
+    };
+    auto flag = [&](bool& out) {
+      if (hasInline) fail("option " + arg + " takes no value");
+      out = true;
+    };
+
+    double d = 0;
+    long long n = 0;
+    if (arg == "--headless") {
+      flag(o.headless);
+    } else if (arg == "--dt") {
+      if (number(0.0001, 1.0, d)) o.dt = static_cast<float>(d);
+    } else if (arg == "--seed") {
+      if (integer(0, INT64_MAX, n)) o.seed = static_cast<uint64_t>(n);
+    } else if (arg == "--data-dir") {
+      if (value(o.dataDir) && o.dataDir.empty()) fail("option --data-dir needs a folder");
+    } else if (arg == "--assets") {
+      value(o.assetsDir);
+    } else if (arg == "--scene") {
+      if (integer(0, 2, n)) o.scene = static_cast<int>(n);
+    } else if (arg == "--level") {
+      if (integer(1, 20, n)) o.level = static_cast<int>(n);
+    } else if (arg == "--script") {
+      value(o.script);
+    } else if (arg == "--max-seconds") {
+      if (number(0.001, 1e7, d)) o.maxSeconds = d;
+    } else if (arg == "--screenshot") {
+      value(o.screenshot);
+    } else if (arg == "--after") {
+      if (number(0, 1e6, d)) o.screenshotAfter = d;
+    } else if (arg == "--autoplay") {
+      o.autoplay = hasInline ? inlineValue : "skilled";
+      if (o.autoplay != "skilled" && o.autoplay != "sloppy")
+        fail("option --autoplay takes skilled or sloppy, not '" + o.autoplay + "'");
+    } else if (arg == "--log-file") {
+      value(o.logFile);
+    } else if (arg == "--quiet") {
+      flag(o.quiet);
+    } else if (arg == "--fullscreen") {
+      flag(o.fullscreen);
+    } else if (arg == "--mute") {
+      flag(o.mute);
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else {
+      fail("unknown option '" + args[i] + "' (see --help)");
+    }
+  }
+  if (result.ok() && o.level && o.scene && *o.scene != 2) fail("--level only applies to scene 2");
+  return result;
+}
+
+}  // namespace app

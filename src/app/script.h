@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// One command of a driver script. Scripts feed the game through the real input path, one
+// command a line, `#` starts a comment.
+struct ScriptCommand {
+  enum class Kind { Wait, Frames, Tap, TapWorld, TapScreen, DragWorld, Drag, Key, Shot, State, Quit };
+  Kind kind = Kind::Wait;
+  int line = 0;
+  double seconds = 0;       // wait
+  int frames = 0;           // frames, drag-world, drag
+  std::string name, name2;  // tap NAME, drag NAME NAME
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string key;          // key back | mute | pause
+  std::string file;         // shot FILE
+  bool objects = false;     // state objects
+};
+
+struct ScriptLine {
+  std::optional<ScriptCommand> command;  // none for blank and comment lines
+  std::string error;                     // a message naming the line, when it is bad
+};
+
+ScriptLine parseScriptLine(std::string_view text, int lineNumber);
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+using app::parseOptions;
+
+TEST(Options, ReadsTheHeadlessRunnerOptions) {
+  auto r = parseOptions({"--headless", "--dt", "0.02", "--seed", "42", "--data-dir", "/tmp/x", "--scene", "2",
+                         "--level", "5", "--script", "-", "--max-seconds=30"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_FLOAT_EQ(r.options.dt, 0.02f);
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.scene, 2);
+  EXPECT_EQ(r.options.level, 5);
+  EXPECT_EQ(r.options.script, "-");
+  EXPECT_DOUBLE_EQ(r.options.maxSeconds, 30);
+}
+
+TEST(Options, AutoplayTakesAnOptionalMode) {
+  EXPECT_EQ(parseOptions({"--autoplay"}).options.autoplay, "skilled");
+  EXPECT_EQ(parseOptions({"--autoplay=sloppy"}).options.autoplay, "sloppy");
+}
+
+TEST(Options, BadCommandLinesGetAClearMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  std::vector<Case> cases = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--dt"}, "needs a value"},
+      {{"--dt", "fast"}, "wants a number"},
+      {{"--dt", "0"}, "wants a number"},
+      {{"--seed", "-3"}, "whole number"},
+      {{"--scene", "7"}, "whole number from 0 to 2"},
+      {{"--level", "21"}, "from 1 to 20"},
+      {{"--max-seconds", "nan"}, "wants a number"},
+      {{"--data-dir", ""}, "needs a folder"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--autoplay=perfect"}, "skilled or sloppy"},
+      {{"--scene", "0", "--level", "3"}, "only applies to scene 2"},
+  };
+  for (const auto& c : cases) {
+    auto r = parseOptions(c.args);
+    EXPECT_FALSE(r.ok()) << c.args[0];
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+  }
+}
