@@ -1,0 +1,185 @@
+#include "platform/storage/file_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::string describeFailure(std::string_view what, const std::string& path, int errorNumber) {
+  return std::string(what) + " '" + path + "': " + std::strerror(errorNumber);
+}
+
+std::string parentFolder(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Owns a descriptor so that every early return closes it.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Some file systems report a failed write only when the file is closed, so that result counts.
+  bool closeChecked() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+int openRetrying(const std::string& path, int flags, mode_t mode = 0) {
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool syncRetrying(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// A rename or a new entry is only safe from a power cut once the folder holding it is synced.
+bool syncFolder(const std::string& folder, std::string& error) {
+  Descriptor fd(openRetrying(folder, O_RDONLY | O_DIRECTORY));
+  if (!fd.valid()) {
+    error = describeFailure("cannot open the folder", folder, errno);
+    return false;
+  }
+  // A few file systems cannot sync folders at all; there is nothing more to do on those.
+  if (!syncRetrying(fd.get()) && errno != EINVAL && errno != ENOTSUP) {
+    error = describeFailure("cannot flush the folder", folder, errno);
+    return false;
+  }
+  return true;
+}
+
+bool writeDurably(const std::string& path, std::string_view bytes, std::string& error) {
+  Descriptor fd(openRetrying(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
+  if (!fd.valid()) {
+    error = describeFailure("cannot create", path, errno);
+    return false;
+  }
+  if (!writeAll(fd.get(), bytes) || !syncRetrying(fd.get()) || !fd.closeChecked()) {
+    error = describeFailure("cannot write", path, errno);
+    return false;
+  }
+  return true;
+}
+
+bool makeOneFolder(const std::string& folder, std::string& error) {
+  if (::mkdir(folder.c_str(), 0755) == 0) return syncFolder(parentFolder(folder), error);
+  const int mkdirError = errno;
+  struct stat info {};
+  if (mkdirError == EEXIST && ::stat(folder.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return true;
+    error = "'" + folder + "' exists but is not a folder";
+    return false;
+  }
+  error = describeFailure("cannot create the folder", folder, mkdirError);
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> PosixFileStore::read(const std::string& path, std::size_t maxBytes,
+                                                std::string& error) {
+  Descriptor fd(openRetrying(path, O_RDONLY));
+  if (!fd.valid()) {
+    error = describeFailure("cannot open", path, errno);
+    return std::nullopt;
+  }
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::string bytes;
+  while (bytes.size() < maxBytes) {
+    const std::size_t before = bytes.size();
+    const std::size_t wanted = std::min(kChunk, maxBytes - before);
+    bytes.resize(before + wanted);
+    const ssize_t got = ::read(fd.get(), bytes.data() + before, wanted);
+    if (got < 0 && errno == EINTR) {
+      bytes.resize(before);
+      continue;
+    }
+    if (got < 0) {
+      error = describeFailure("cannot read", path, errno);
+      return std::nullopt;
+    }
+    bytes.resize(before + static_cast<std::size_t>(got));
+    if (got == 0) break;
+  }
+  return bytes;
+}
+
+bool PosixFileStore::writeAtomic(const std::string& path, std::string_view bytes, std::string& error) {
+  // The new bytes go to a file next to the target (same file system, so the rename is atomic)
+  // and are on disk before the rename makes them visible under the real name.
+  const std::string temporary = path + ".tmp";
+  if (!writeDurably(temporary, bytes, error)) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = describeFailure("cannot replace", path, errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return syncFolder(parentFolder(path), error);
+}
+
+bool PosixFileStore::exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool PosixFileStore::rename(const std::string& from, const std::string& to, std::string& error) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  error = "cannot rename '" + from + "' to '" + to + "': " + std::strerror(errno);
+  return false;
+}
+
+bool PosixFileStore::makeDirectories(const std::string& path, std::string& error) {
+  if (path.empty()) {
+    error = "the folder name is empty";
+    return false;
+  }
+  // Each missing level is created (and made durable) from the top down, like `mkdir -p`.
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    if (!makeOneFolder(path.substr(0, end), error)) return false;
+    if (end == std::string::npos) return true;
+  }
+}
+
+}  // namespace engine

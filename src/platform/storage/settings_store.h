@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/log/log.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/file_store.h"
+#include "platform/storage/settings_format.h"
+
+namespace engine {
+
+// Whole numbers by key, kept in `<folder>/settings.txt` (format in settings_format.h).
+//
+// Every setInt writes the whole file at once, atomically and durably: the game books coins with
+// it and a crash or power cut must never lose one that was booked. Nothing here throws or stops
+// the game: a damaged file is reported once, kept aside as settings.txt.broken-<n> and the
+// readable values are used; when the folder cannot be written the values live on in memory and
+// every later change tries to save again.
+class SettingsStore {
+ public:
+  SettingsStore(FileStore& files, Log& log, std::string folder);
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // 0 for a key never set.
+  int getInt(std::string_view key) const;
+  // Saves at once, even when the value is unchanged. A key outside isStorableSettingsKey is
+  // reported and kept in memory for this run only.
+  void setInt(std::string_view key, int value);
+  bool hasKey(std::string_view key) const;
+  std::map<std::string, int> values() const;
+
+  // True while saving fails (the folder cannot be created or written); false once a save works.
+  bool lastWriteFailed() const { return lastWriteFailed_; }
+  const std::string& filePath() const { return path_; }
+
+  // Larger files are read only this far: settings are a few hundred bytes.
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+  // Damaged copies kept side by side before the next one is no longer kept.
+  static constexpr int kMaxKeptCopies = 100;
+
+ private:
+  void load();
+  void recover(const std::string& whatWasWrong, std::size_t valuesRead);
+  bool keepAside(std::string& keptAs, std::string& error);
+  bool prepareFolder();
+  void save();
+  void noteSaveFailed(const std::string& why);
+  void reportUnstorableKey(std::string_view key);
+
+  FileStore& files_;
+  Log& log_;
+  std::string folder_;
+  std::string path_;
+  SettingsValues values_;
+  std::set<std::string, std::less<>> reportedKeys_;
+  bool folderReady_ = false;
+  bool lastWriteFailed_ = false;
+};
+
+}  // namespace engine
