@@ -1,0 +1,35 @@
+#include "state/coins_management.h"
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/storage/settings_store.h"
+#include "state/game_manager.h"
+
+namespace game {
+
+void CoinsManagement::onFirstFrame() {
+  GameManager& gm = GameManager::Instance();
+  gm.total_coin = 0;
+  gm.Coins = engine().settings().getInt(kBalanceKey);
+  showBalance();
+}
+
+void CoinsManagement::additionOFCoins() {
+  GameManager& gm = GameManager::Instance();
+  engine().settings().setInt(kBalanceKey, gm.Coins);
+  engine().log().info("booked balance " + std::to_string(gm.Coins));
+  showBalance();
+  gm.Manager_GainedCoins = 0;
+}
+
+void CoinsManagement::showBalance() {
+  if (auto* label = CoinsTotal.get()) label->text = std::to_string(GameManager::Instance().Coins);
+}
+
+const engine::MethodTable& CoinsManagement::methods() const {
+  static const auto table = engine::MethodTable().add("additionOFCoins", &CoinsManagement::additionOFCoins);
+  return table;
+}
+
+}  // namespace game

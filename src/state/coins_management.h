@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+// Loads the coin balance when the gameplay scene starts, shows it, and stores it after every
+// change, so quitting in the middle of a level keeps every coin already booked.
+class CoinsManagement : public engine::Cloneable<CoinsManagement, engine::Behaviour> {
+ public:
+  static constexpr const char* kBalanceKey = "CoinsTotalAmount";
+
+  engine::ComponentRef<engine::Text> CoinsTotal;
+
+  void onFirstFrame() override;
+  // Books a change that the caller has already made in GameManager.Coins.
+  void additionOFCoins();
+
+  void visitRefs(engine::RefVisitor& v) override { v(CoinsTotal); }
+  const engine::MethodTable& methods() const override;
+
+ private:
+  void showBalance();
+};
+
+}  // namespace game

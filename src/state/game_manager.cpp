@@ -1,0 +1,22 @@
+#include "state/game_manager.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+std::unique_ptr<GameManager>& slot() {
+  static std::unique_ptr<GameManager> instance;
+  return instance;
+}
+}  // namespace
+
+GameManager& GameManager::Instance() {
+  auto& s = slot();
+  if (!s) s.reset(new GameManager());
+  return *s;
+}
+
+void GameManager::ResetForTests() { slot().reset(new GameManager()); }
+
+}  // namespace game
