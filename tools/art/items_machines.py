@@ -1,0 +1,324 @@
+"""The station machines: cream and chunk dispensers, topping dispenser, filling machine,
+the mixing bowl, the stand mixer and the holders the cone or cup sits in.
+
+Buttons (tubs, jars, topping plates) are separate pictures the game places on a
+machine's front panel; the panels here leave an even row for six of them.
+"""
+
+from items_kit import (METAL_DARK, OUT, WHITE, Doc, P, arc_d, circle, ellipse, gloss, line, mix,
+                       path, poly_d, rect, rrect_d, sample_arc, shade, shadow)
+
+CHROME_STOPS = [(0, "#f7fbff"), (45, "#dfe7ef"), (100, "#a9b8c8")]
+
+
+# ------------------------------------------------------------------ shared machine parts
+
+def rivets(xs, y, colour):
+    return [circle(x, y, 5, light_of(colour), 2.5) for x in xs]
+
+
+def light_of(c):
+    return mix(c, WHITE, 0.55)
+
+
+def machine_box(doc, w, h, body, panel, bottom):
+    """Rounded body with a bevel, and an inset front panel where the six buttons go."""
+    doc.add(path(rrect_d(8, 8, w - 16, bottom - 8, 40), shade(body, 0.12), 4))
+    doc.add(path(rrect_d(12, 12, w - 24, bottom - 26, 36), body, 0))
+    doc.add(gloss(P("M", 50, 26, "H", w - 50), 7, 0.5))
+    doc.add(path(rrect_d(34, 46, w - 68, bottom - 82, 26), shade(body, 0.18), 0))
+    doc.add(path(rrect_d(34, 42, w - 68, bottom - 84, 26), panel, 3.5))
+    doc.add(rivets([24, w - 24], 30, body), rivets([24, w - 24], bottom - 22, body))
+
+
+def nozzle(doc, cx, top, tip, colour):
+    """Chrome spout with a star tip at the bottom centre: cream comes out of (cx, tip)."""
+    chrome = doc.linear(CHROME_STOPS, 0, 0, 100, 0)
+    doc.add(path(P("M", cx - 46, top, "H", cx + 46, "L", cx + 30, tip - 20, "H", cx - 30, "Z"),
+                 chrome, 4))
+    doc.add(rect(cx - 58, top - 8, 116, 18, colour, 4, rx=8))
+    doc.add(path(P("M", cx - 24, tip - 22, "H", cx + 24, "L", cx + 14, tip - 2, "L", cx + 7,
+                   tip + 1,
+                   "L", cx, tip - 3, "L", cx - 7, tip + 1, "L", cx - 14, tip - 2, "Z"), chrome, 4))
+    doc.add(line(P("M", cx - 8, tip - 18, "L", cx - 6, tip - 5, "M", cx + 8, tip - 18, "L", cx + 6,
+                   tip - 5), METAL_DARK, 3))
+    doc.add(gloss(P("M", cx - 32, top + 8, "L", cx - 22, tip - 26), 5, 0.8))
+
+
+def chute(doc, cx, top, tip, colour):
+    """A funnel the chunks fall out of."""
+    chrome = doc.linear(CHROME_STOPS, 0, 0, 100, 0)
+    doc.add(rect(cx - 70, top - 8, 140, 18, colour, 4, rx=8))
+    doc.add(path(P("M", cx - 60, top + 8, "H", cx + 60, "L", cx + 28, tip - 14, "H", cx - 28, "Z"),
+                 chrome, 4))
+    doc.add(rect(cx - 32, tip - 18, 64, 16, chrome, 4, rx=6))
+    doc.add(ellipse(cx, tip - 3, 24, 4, "#4a5a6a", 0))
+    doc.add(gloss(P("M", cx - 44, top + 16, "L", cx - 24, tip - 20), 5, 0.8))
+
+
+def lamp(doc, cx, cy, colour):
+    doc.add(circle(cx, cy, 12, colour, 3.5),
+            circle(cx - 3, cy - 4, 4, WHITE, 0, fill_opacity=0.8))
+
+
+# ------------------------------------------------------------------ dispensers
+
+def machine_cream():
+    w, h = 980, 280
+    body, panel = "#ffb3c7", "#ffe6ee"
+    doc = Doc("machine_cream", w, h)
+    machine_box(doc, w, h, body, panel, 240)
+    doc.add(icing(40, w - 40, 12, 24))
+    doc.add(rect(46, 184, w - 92, 14, shade(panel, 0.1), 0, rx=7))
+    nozzle(doc, w / 2, 236, 276, shade(body, 0.12))
+    return doc.save()
+
+
+def icing(x0, x1, top, depth):
+    """White cream dripping over the machine's top edge."""
+    band = top + 13
+    d = [P("M", x0, top, "L", x0, band)]
+    x, i = x0 + 30, 0
+    while x < x1 - 40:
+        drop = band + depth * (0.35 + 0.65 * ((i * 3) % 5) / 4)
+        d.append(P("Q", x - 14, band + 4, x - 8, band, "L", x - 8, drop - 8, "A", 8, 8, 0, 0, 0,
+                   x + 8, drop - 8, "L", x + 8, band))
+        x += 58 + (i * 17) % 24
+        i += 1
+    d.append(P("Q", x1 - 10, band + 5, x1, band, "L", x1, top, "Z"))
+    return [path(" ".join(d), WHITE, 3.5), gloss(P("M", x0 + 14, top + 4, "H", x0 + 200), 3, 0.9)]
+
+
+def candy_band(doc, x0, x1, y0, y1, colour):
+    """Diagonal pastel stripes along the machine's foot."""
+    doc.add(rect(x0, y0, x1 - x0, y1 - y0, WHITE, 3.5, rx=(y1 - y0) / 2))
+    stripes = []
+    x = x0 + 18
+    while x < x1 - 26:
+        stripes.append(P("M", x, y1 - 4, "L", x + 14, y0 + 4))
+        x += 26
+    doc.add(line(" ".join(stripes), colour, 9))
+    doc.add(rect(x0, y0, x1 - x0, y1 - y0, "none", 3.5, rx=(y1 - y0) / 2))
+
+
+def machine_chunk():
+    w, h = 980, 280
+    body, panel = "#a9d4ff", "#e4f2ff"
+    doc = Doc("machine_chunk", w, h)
+    machine_box(doc, w, h, body, panel, 240)
+    for x in (300, 680):
+        lamp(doc, x, 26, "#5ccf6e")
+    doc.add(rect(46, 192, w - 92, 10, shade(panel, 0.1), 0, rx=5))
+    candy_band(doc, 70, 380, 210, 226, "#ff9fb7")
+    candy_band(doc, 600, 910, 210, 226, "#ff9fb7")
+    chute(doc, w / 2, 236, 276, shade(body, 0.12))
+    return doc.save()
+
+
+def awning(doc, x0, x1, top, colours):
+    """A scalloped striped awning over the topping machine."""
+    count = 14
+    step = (x1 - x0) / count
+    for i in range(count):
+        x = x0 + i * step
+        d = P("M", x, top, "H", x + step, "V", top + 18, "A", step / 2, 12, 0, 0, 1, x, top + 18,
+              "Z")
+        doc.add(path(d, colours[i % 2], 3.5))
+    doc.add(rect(x0 - 6, top - 6, x1 - x0 + 12, 12, colours[0], 3.5, rx=6))
+
+
+def machine_topping():
+    w, h = 980, 260
+    body, panel = "#ffc6a0", "#fff0e4"
+    doc = Doc("machine_topping", w, h)
+    machine_box(doc, w, h, body, panel, 222)
+    awning(doc, 60, w - 60, 14, ("#ff8f6b", WHITE))
+    chute(doc, w / 2, 218, 256, shade(body, 0.12))
+    return doc.save()
+
+
+def machine_filling():
+    """A soft-serve machine: two hoppers on top, a big front and the spout at the bottom."""
+    w, h = 460, 380
+    body, panel = "#8fd0f5", "#eaf7ff"
+    doc = Doc("machine_filling", w, h)
+    for x in (130, 330):
+        doc.add(rect(x - 62, 30, 124, 40, shade(body, 0.1), 4, rx=14))
+        doc.add(path(P("M", x - 56, 34, "C", x - 56, 4, x + 56, 4, x + 56, 34, "Z"), WHITE, 4))
+        doc.add(gloss(P("M", x - 36, 22, "Q", x - 20, 12, x, 12), 5, 0.8))
+    doc.add(path(rrect_d(14, 60, w - 28, 250, 40), shade(body, 0.12), 4))
+    doc.add(path(rrect_d(18, 64, w - 36, 232, 36), body, 0))
+    doc.add(gloss(P("M", 50, 80, "H", w - 60), 7, 0.5))
+    doc.add(path(rrect_d(60, 98, w - 120, 168, 28), shade(body, 0.2), 0))
+    doc.add(path(rrect_d(60, 94, w - 120, 166, 28), panel, 3.5))
+    badge(doc, w / 2, 176)
+    doc.add(rivets([36, w - 36], 86, body), rivets([36, w - 36], 288, body))
+    nozzle(doc, w / 2, 318, 374, shade(body, 0.12))
+    return doc.save()
+
+
+def badge(doc, cx, cy):
+    """A little cone-and-swirl emblem on the front panel."""
+    doc.add(circle(cx, cy, 58, "#ffd25a", 4), circle(cx, cy, 46, "#fff3d6", 3))
+    doc.add(path(P("M", cx - 20, cy - 2, "L", cx, cy + 40, "L", cx + 20, cy - 2, "Z"), "#e8a95b",
+                 3.5))
+    doc.add(line(P("M", cx - 12, cy + 6, "L", cx + 6, cy + 26, "M", cx + 12, cy + 6, "L", cx - 6,
+                   cy + 26), "#c47f35", 3))
+    doc.add(path(P("M", cx - 24, cy, "C", cx - 30, cy - 18, cx - 10, cy - 22, cx - 8, cy - 24, "C",
+                   cx - 6, cy - 38, cx + 10, cy - 40, cx + 4, cy - 48, "C", cx + 22, cy - 40,
+                   cx + 20, cy - 28, cx + 14, cy - 24, "C", cx + 30, cy - 20, cx + 30, cy - 4,
+                   cx + 24, cy, "Z"), "#ff9fb7", 3.5))
+    doc.add(gloss(P("M", cx - 18, cy - 8, "Q", cx - 16, cy - 18, cx - 8, cy - 20), 4, 0.8))
+
+
+# ------------------------------------------------------------------ bowl
+
+BOWL = dict(cx=180, cy=52, orx=172, ory=44, irx=156, iry=35)
+
+
+def bowl_back():
+    g = BOWL
+    doc = Doc("bowl_back", 360, 200)
+    rim = doc.linear([(0, "#f4f9ff"), (100, "#cbd9e8")], 0, 0, 100, 0)
+    inside = doc.linear([(0, "#9fb3c8"), (60, "#c4d3e2"), (100, "#e1eaf3")])
+    doc.add(ellipse(g["cx"], g["cy"], g["orx"], g["ory"], rim, 4))
+    doc.add(ellipse(g["cx"], g["cy"], g["irx"], g["iry"], inside, 3.5))
+    doc.add(gloss(arc_d(g["cx"], g["cy"], g["irx"] - 14, g["iry"] - 8, 200, 250), 6, 0.45))
+    return doc.save()
+
+
+def bowl_front():
+    g = BOWL
+    cx, cy = g["cx"], g["cy"]
+    doc = Doc("bowl_front", 360, 200)
+    body = doc.linear([(0, "#f2f7fc"), (35, "#dfe9f3"), (100, "#aebfd2")], 0, 0, 100, 0)
+    rim = doc.linear([(0, "#f4f9ff"), (100, "#cbd9e8")], 0, 0, 100, 0)
+    doc.add(shadow(cx, 186, 150, 11))
+    doc.add(ellipse(cx, 174, 74, 14, "#aebfd2", 4))
+    outer = sample_arc(cx, cy, g["orx"], g["ory"], 0, 180, 40)
+    body_d = (P("M", cx - g["orx"], cy, "C", cx - g["orx"], cy + 96, cx - 90, 172, cx, 172, "C",
+                cx + 90, 172, cx + g["orx"], cy + 96, cx + g["orx"], cy) + " " +
+              " ".join(P("L", x, y) for x, y in outer[1:]) + " Z")
+    doc.add(path(body_d, body, 4))
+    # a pastel band round the belly, the way enamel bowls are striped
+    band_top = [(x, y + 30) for x, y in sample_arc(cx, cy, g["orx"] - 6, g["ory"] + 4, 8, 172, 30)]
+    band_bot = [(x, y + 50) for x, y in sample_arc(cx, cy, g["orx"] - 18, g["ory"] + 8, 172, 12,
+                                                     30)]
+    doc.add(path(poly_d(band_top + band_bot), "#ff9fb7", 0, fill_opacity=0.85))
+    doc.add(line(poly_d(band_top, closed=False), OUT, 3, stroke_opacity=0.6))
+    doc.add(line(poly_d(band_bot, closed=False), OUT, 3, stroke_opacity=0.6))
+    inner = sample_arc(cx, cy, g["irx"], g["iry"], 180, 0, 40)
+    ring = poly_d(sample_arc(cx, cy, g["orx"], g["ory"], 0, 180, 40) + inner)
+    doc.add(path(ring, rim, 0))
+    doc.add(line(poly_d(inner, closed=False), OUT, 3.5))
+    doc.add(line(arc_d(cx, cy, g["orx"], g["ory"], 0, 180), OUT, 4))
+    doc.add(gloss(P("M", 40, 110, "Q", 58, 140, 96, 156), 9, 0.7))
+    doc.add(gloss(P("M", 28, 80, "Q", 30, 88, 34, 94), 7, 0.7))
+    doc.add(path(body_d, "none", 4))
+    return doc.save()
+
+
+# ------------------------------------------------------------------ mixer
+
+def mixer():
+    """A stand mixer seen from the front: head on a column, the whisk hanging at the centre."""
+    w, h = 300, 360
+    body = "#8fdcb8"
+    doc = Doc("mixer", w, h)
+    chrome = doc.linear(CHROME_STOPS, 0, 0, 100, 0)
+    doc.add(shadow(150, 352, 136, 7))
+    doc.add(path(rrect_d(30, 314, 240, 36, 16), shade(body, 0.1), 4))
+    doc.add(path(P("M", 112, 330, "V", 140, "H", 188, "V", 330, "Z"), shade(body, 0.08), 4))
+    doc.add(gloss(P("M", 124, 160, "V", 300), 6, 0.5))
+    # beater shaft and whisk
+    doc.add(rect(140, 150, 20, 64, chrome, 4, rx=6))
+    loops = [P("M", 150, 206, "C", 104, 236, 116, 318, 150, 318, "C", 184, 318, 196, 236, 150, 206),
+             P("M", 150, 206, "C", 124, 240, 132, 316, 150, 318, "C", 168, 316, 176, 240, 150, 206)]
+    for d in loops:
+        doc.add(line(d, OUT, 10), line(d, "#e8eef5", 5))
+    doc.add(rect(134, 198, 32, 16, chrome, 4, rx=6))
+    # the head
+    doc.add(path(rrect_d(14, 34, 272, 128, 60), shade(body, 0.14), 4))
+    doc.add(path(rrect_d(18, 36, 262, 116, 56), body, 0))
+    doc.add(rect(18, 118, 264, 16, chrome, 3.5, rx=8))
+    doc.add(gloss(P("M", 58, 56, "Q", 100, 44, 150, 44), 9, 0.6))
+    doc.add(circle(150, 86, 20, WHITE, 4), circle(150, 86, 10, "#ff9fb7", 3))
+    doc.add(path(rrect_d(14, 34, 272, 128, 60), "none", 4))
+    doc.add(rect(258, 16, 14, 34, chrome, 3.5, rx=7), circle(265, 14, 10, "#ffd25a", 3.5))
+    return doc.save()
+
+
+# ------------------------------------------------------------------ holders
+
+HOLE = dict(cx=120, cy=44, orx=66, ory=18, irx=44, iry=11)
+
+
+def holder_ring(doc, front_only):
+    g = HOLE
+    cx, cy = g["cx"], g["cy"]
+    metal = doc.linear([(0, "#f7fbff"), (100, "#b9c6d3")], 0, 0, 100, 0)
+    lower = [(x, y + 16) for x, y in sample_arc(cx, cy, g["orx"], g["ory"], 180, 0, 36)]
+    outer = sample_arc(cx, cy, g["orx"], g["ory"], 0, 180, 36)
+    band = [(cx - g["orx"], cy)] + lower + [(cx + g["orx"], cy)] + outer[1:-1]
+    inner = sample_arc(cx, cy, g["irx"], g["iry"], 180, 0, 36)
+    ring = poly_d(outer + inner)
+    if not front_only:
+        doc.add(ellipse(cx, cy, g["orx"], g["ory"], metal, 4))
+        doc.add(ellipse(cx, cy, g["irx"], g["iry"], "#5b6b7c", 3.5))
+    doc.add(path(poly_d(band), "#ff9fb7", 4))
+    doc.add(path(ring, metal, 0))
+    doc.add(line(poly_d(inner, closed=False), OUT, 3.5))
+    doc.add(line(poly_d(outer, closed=False), OUT, 4))
+    doc.add(gloss(P("M", cx - 54, cy + 22, "Q", cx - 36, cy + 30, cx - 14, cy + 32), 5, 0.6))
+
+
+def holder_cone():
+    doc = Doc("holder_cone", 240, 190)
+    chrome = doc.linear(CHROME_STOPS, 0, 0, 100, 0)
+    doc.add(shadow(120, 176, 104, 11))
+    doc.add(ellipse(120, 170, 96, 14, shade("#ff9fb7", 0.15), 4))
+    doc.add(ellipse(120, 164, 96, 14, "#ff9fb7", 4))
+    doc.add(gloss(P("M", 48, 160, "Q", 70, 154, 100, 153), 5, 0.7))
+    doc.add(rect(108, 56, 24, 110, chrome, 4, rx=10))
+    holder_ring(doc, False)
+    return doc.save()
+
+
+def holder_cone_front():
+    """The near half of the ring, drawn over the cone so it sits in the hole."""
+    doc = Doc("holder_cone_front", 240, 190)
+    holder_ring(doc, True)
+    return doc.save()
+
+
+def holder_cup():
+    doc = Doc("holder_cup", 280, 110)
+    top = doc.linear([(0, "#f4f9ff"), (100, "#cbd9e8")], 0, 0, 100, 0)
+    doc.add(shadow(140, 92, 128, 14))
+    doc.add(path(P("M", 10, 56, "L", 20, 78, "A", 120, 20, 0, 0, 0, 260, 78, "L", 270, 56, "Z"),
+                 "#ff9fb7", 4))
+    doc.add(ellipse(140, 56, 130, 28, top, 4))
+    doc.add(ellipse(140, 58, 104, 19, "#e3ecf5", 3))
+    doc.add(gloss(P("M", 34, 52, "Q", 50, 40, 86, 36), 6, 0.8))
+    return doc.save()
+
+
+def counter_plate():
+    doc = Doc("counter_plate", 240, 60)
+    doc.add(shadow(120, 42, 114, 15))
+    doc.add(ellipse(120, 32, 112, 22, shade(WHITE, 0.1), 4))
+    doc.add(ellipse(120, 29, 112, 22, WHITE, 4))
+    doc.add(ellipse(120, 30, 86, 14, "#f3ece2", 3))
+    doc.add(line(arc_d(120, 29, 100, 18, 200, 340), "#9db7ff", 5))
+    doc.add(gloss(P("M", 30, 26, "Q", 40, 16, 70, 12), 5, 0.9))
+    return doc.save()
+
+
+def main():
+    return [machine_cream(), machine_chunk(), machine_topping(), machine_filling(), bowl_back(),
+            bowl_front(), mixer(), holder_cone(), holder_cone_front(), holder_cup(),
+            counter_plate()]
+
+
+if __name__ == "__main__":
+    print("\n".join(main()))
