@@ -1,5 +1,7 @@
 #include "app/script_driver.h"
 
+#include "platform/app_services/app_services.h"
+
 #include <cmath>
 #include <istream>
 #include <ostream>

@@ -28,8 +28,8 @@ Engine::Engine(EngineSetup setup)
       physics_(std::make_unique<Physics>(*this)),
       animation_(std::make_unique<AnimationSystem>(*this)),
       particles_(std::make_unique<ParticleSystems>(*this)),
-      audio_(std::make_unique<Audio>()),
-      ads_(std::make_unique<Ads>()),
+      audio_(openAudio(AudioOutput::Silent, log_, clock_)),
+      ads_(std::make_unique<Ads>(*this)),
       app_(std::make_unique<AppServices>()) {
   if (setup.dataFolder.empty())
     files_ = std::make_unique<MemoryFileStore>();

@@ -1,11 +1,88 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/handle.h"
+
 namespace engine {
 
-// The advertising service the game calls, implemented offline.
+class Engine;
+
+// A banner view made by the advertising service; 0 is the empty view.
+struct BannerView {
+  int id = 0;
+  bool empty() const { return id == 0; }
+};
+
+// The advertising service the game calls. This is an offline stand-in: it draws a house banner,
+// an interstitial card and a native-ad panel itself, writes every call to the log and records
+// it, and never reaches the network. The consent given is kept and shown on the banner.
+//
+// The pictures hang on a kept-across-loads object with a camera of its own drawn above every
+// other camera (see ad_overlay.h), so they show on top of any scene, in headless screenshots
+// too, and the interstitial's dimmed backdrop takes every press meant for the game's UI and
+// colliders while it shows.
 class Ads {
  public:
-  virtual ~Ads() = default;
+  // Seconds of real time after which a tap may close the interstitial, and after which it
+  // closes by itself.
+  static constexpr double kInterstitialTapAfter = 1.0;
+  static constexpr double kInterstitialShownFor = 5.0;
+
+  explicit Ads(Engine& engine);
+  virtual ~Ads();
+  Ads(const Ads&) = delete;
+  Ads& operator=(const Ads&) = delete;
+
+  virtual void initialize(bool consent);
+  virtual BannerView createBannerView();
+  virtual void showBanner(int slot, BannerView view);
+  virtual void hideBanner(BannerView view);
+  virtual void showInterstitial(int index);
+  // The native-ad object of a scene, shown and hidden by the game.
+  virtual void showNativeAd();
+  virtual void hideNativeAd();
+
+  bool initialized() const { return initialized_; }
+  bool consent() const { return consent_; }
+  // Every call in order, as logged without the "ads: " prefix ("show interstitial 2").
+  const std::vector<std::string>& calls() const { return calls_; }
+  bool bannerShown() const { return !shownBanner_.empty(); }
+  int bannerSlot() const { return bannerSlot_; }
+  bool interstitialShown() const { return interstitial_.has_value(); }
+  int interstitialShowing() const { return interstitial_.value_or(0); }  // its index, 0 when none
+  // Real seconds since the interstitial appeared; 0 when none shows.
+  double interstitialSeconds() const;
+  bool nativeAdShown() const { return nativeShown_; }
+  // The reason is logged ("tap", "timeout"); the game's own call needs none.
+  void closeInterstitial(std::string_view reason = "by the game");
+
+  // The overlay object (empty until something was shown, or after it was destroyed).
+  ObjectRef overlay() const { return overlay_; }
+
+ protected:
+  void record(const std::string& call);
+  Engine& engine() const { return engine_; }
+
+ private:
+  // Builds the overlay when missing and brings it up to date at once, so that what a call
+  // shows is on screen in the same frame.
+  void refreshOverlay();
+
+  Engine& engine_;
+  bool initialized_ = false;
+  bool consent_ = false;
+  int nextView_ = 1;
+  BannerView shownBanner_;
+  int bannerSlot_ = 0;
+  std::optional<int> interstitial_;
+  double interstitialShownAt_ = 0;
+  bool nativeShown_ = false;
+  std::vector<std::string> calls_;
+  ObjectRef overlay_;
 };
 
 }  // namespace engine

@@ -20,12 +20,23 @@ class Collider2D : public Component {
  public:
   Collider2D() = default;
   // The backend fixture belongs to the original; a copy gets its own when physics sees it.
-  Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {}
+  Collider2D(const Collider2D& o)
+      : Component(o),
+        isTrigger(o.isTrigger),
+        offset(o.offset),
+        density(o.density),
+        friction(o.friction),
+        bounciness(o.bounciness) {}
 
   ComponentFamily family() const override { return ComponentFamily::Collider; }
 
   bool isTrigger = false;
   Vec2 offset;
+  // Surface of the shape in the simulation. Density weighs this shape within its body's mass
+  // (or makes the mass, with Rigidbody2D::useAutoMass); bounciness 0 lands dead, 1 bounces back.
+  float density = 1;
+  float friction = 0.4f;
+  float bounciness = 0;
 
   // The shape's corners in the object's local space.
   virtual std::vector<Vec2> localOutline() const = 0;
@@ -36,7 +47,8 @@ class Collider2D : public Component {
   // Whether the shape itself contains the point.
   bool overlapPoint(Vec2 worldPoint) const;
 
-  // Backend state (the physics body fixture); not copied with the component.
+  // Backend state (the physics body fixture while the collider is in the simulation, else
+  // null); not copied with the component.
   void* backendFixture = nullptr;
 };
 

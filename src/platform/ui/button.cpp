@@ -2,7 +2,22 @@
 
 #include <cmath>
 
+#include "platform/core/game_object.h"
+#include "platform/engine.h"
+
 namespace engine {
+
+namespace {
+// Time constants of the press feedback: in fast so the finger feels it, out a little slower.
+constexpr float kPressInSeconds = 0.03f;
+constexpr float kPressOutSeconds = 0.06f;
+
+// An exponential approach eases out in both directions and never overshoots.
+float approach(float value, float target, float timeConstant, float dt) {
+  float next = target + (value - target) * std::exp(-dt / timeConstant);
+  return std::fabs(next - target) < 0.01f ? target : next;
+}
+}  // namespace
 
 Color Button::stateTint() const {
   if (!interactable) return {0.72f, 0.70f, 0.68f, 1.0f};
@@ -10,6 +25,43 @@ Color Button::stateTint() const {
   return {shade, shade, shade, 1.0f};
 }
 
-float Button::stateScale() const { return 1.0f - 0.08f * pressAmount; }
+float Button::stateScale() const {
+  return 1.0f - 0.08f * pressAmount;
+}
+
+Button& Button::bind(Behaviour& target, std::string method, std::optional<int> argument) {
+  onClick.push_back({ComponentRef<Behaviour>(&target), std::move(method), argument});
+  return *this;
+}
+
+namespace {
+// Says why a binding could not be called, naming the button and the method.
+std::string bindingProblem(const GameObject& button, const Button::Binding& binding) {
+  std::string head = "button '" + button.name() + "': click method '" + binding.method + "' ";
+  Behaviour* target = binding.target.get();
+  if (!target) return head + "has no target (it was destroyed or never set)";
+  const MethodTable::Entry* entry = target->methods().find(binding.method);
+  std::string where = "on '" + target->gameObject().name() + "'";
+  if (!entry) return head + "does not exist " + where;
+  return head + where + " needs an int argument";
+}
+}  // namespace
+
+void Button::click() {
+  // A click handler may change this button's bindings or destroy it: call from a copy.
+  std::vector<Binding> bindings = onClick;
+  Log& log = engine().log();
+  for (const Binding& binding : bindings) {
+    Behaviour* target = binding.target.get();
+    if (target && target->callMethod(binding.method, binding.argument)) continue;
+    log.warning(bindingProblem(gameObject(), binding));
+  }
+}
+
+void Button::animate(float dt) {
+  pressAmount =
+      approach(pressAmount, pressed ? 1.0f : 0.0f, pressed ? kPressInSeconds : kPressOutSeconds, dt);
+  noWiggle = std::fmax(0.0f, noWiggle - dt);
+}
 
 }  // namespace engine

@@ -35,10 +35,22 @@ class Button : public Cloneable<Button> {
   // Feedback state, driven by the UI system and read by the renderer.
   bool pressed = false;
   float pressAmount = 0;  // 0 = resting, 1 = fully pressed (eases back after release)
-  float noWiggle = 0;     // > 0 while a press on a non-interactable button wiggles "no"
+  float noWiggle = 0;     // seconds of "no" wiggle left after a press on a non-interactable button
 
   Color stateTint() const;   // normal, pressed or disabled colour multiplier
   float stateScale() const;  // the squash of a press
+
+  // Takes presses: the component is enabled, its object active and it is interactable.
+  bool acceptsPresses() const { return isActiveAndEnabled() && interactable; }
+  // Adds a binding; returns *this so a scene can chain several.
+  Button& bind(Behaviour& target, std::string method, std::optional<int> argument = std::nullopt);
+  // Calls every binding; a binding that cannot be called logs one warning and the rest still run.
+  void click();
+  static constexpr float kNoWiggleSeconds = 0.3f;
+  void startNoWiggle() { noWiggle = kNoWiggleSeconds; }
+  // Eases pressAmount towards `pressed` and lets the wiggle die out, in unscaled seconds so
+  // that buttons answer even while the game is paused.
+  void animate(float unscaledDelta);
 };
 
 }  // namespace engine

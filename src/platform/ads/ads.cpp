@@ -1,0 +1,75 @@
+#include "platform/ads/ads.h"
+
+#include "platform/engine.h"
+
+namespace engine {
+
+Ads::Ads(Engine& engine) : engine_(engine) {}
+
+Ads::~Ads() = default;
+
+void Ads::record(const std::string& call) {
+  calls_.push_back(call);
+  engine_.log().info("ads: " + call);
+}
+
+void Ads::initialize(bool consent) {
+  initialized_ = true;
+  consent_ = consent;
+  record(std::string("initialize consent=") + (consent ? "personalised" : "non-personalised"));
+  refreshOverlay();
+}
+
+BannerView Ads::createBannerView() {
+  BannerView view{nextView_++};
+  record("create banner view " + std::to_string(view.id));
+  return view;
+}
+
+void Ads::showBanner(int slot, BannerView view) {
+  record("show banner slot " + std::to_string(slot) + " view " + std::to_string(view.id));
+  if (view.empty()) return;  // nothing to show it in
+  shownBanner_ = view;
+  bannerSlot_ = slot;
+  refreshOverlay();
+}
+
+void Ads::hideBanner(BannerView view) {
+  record("hide banner view " + std::to_string(view.id));
+  if (view.id == shownBanner_.id) shownBanner_ = {};
+  refreshOverlay();
+}
+
+void Ads::showInterstitial(int index) {
+  record("show interstitial " + std::to_string(index));
+  interstitial_ = index;
+  interstitialShownAt_ = engine_.clock().unscaledTime();
+  refreshOverlay();
+}
+
+void Ads::showNativeAd() {
+  record("show native ad");
+  nativeShown_ = true;
+  refreshOverlay();
+}
+
+void Ads::hideNativeAd() {
+  record("hide native ad");
+  nativeShown_ = false;
+  refreshOverlay();
+}
+
+double Ads::interstitialSeconds() const {
+  return interstitial_ ? engine_.clock().unscaledTime() - interstitialShownAt_ : 0.0;
+}
+
+void Ads::closeInterstitial(std::string_view reason) {
+  if (!interstitial_) return;
+  record("close interstitial " + std::to_string(*interstitial_) + " (" + std::string(reason) + ")");
+  interstitial_.reset();
+  refreshOverlay();
+}
+
+void Ads::refreshOverlay() {}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "platform/assets/asset_loader.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/log/log.h"
+
+namespace engine {
+
+namespace {
+
+bool isAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+
+std::string join(const std::string& root, std::string_view relative) {
+  if (root.empty()) return std::string(relative);
+  std::string out = root;
+  if (out.back() != '/') out += '/';
+  out += relative;
+  return out;
+}
+
+const char* weightSuffix(FontWeight weight) {
+  switch (weight) {
+    case FontWeight::Regular: return "Regular";
+    case FontWeight::Medium: return "Medium";
+    case FontWeight::Bold: return "Bold";
+  }
+  return "Bold";
+}
+
+constexpr const char* kSystemQuicksand = "/usr/share/fonts/truetype/quicksand/";
+constexpr const char* kSystemDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+}  // namespace
+
+AssetLoader::AssetLoader(Log& log, std::vector<std::string> roots, FileReader reader)
+    : log_(log), roots_(std::move(roots)), reader_(std::move(reader)) {}
+
+std::vector<std::string> AssetLoader::standardRoots(const std::string& overrideDir) {
+  std::vector<std::string> roots;
+  if (!overrideDir.empty()) roots.push_back(overrideDir);
+  roots.emplace_back(ICECREAM_SOURCE_ASSETS);
+  roots.emplace_back(ICECREAM_BUILD_ASSETS);
+  return roots;
+}
+
+std::optional<Bytes> AssetLoader::readFromDisk(const std::string& fullPath) {
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) return std::nullopt;
+  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<LoadedFile> AssetLoader::tryRead(std::string_view relativePath) const {
+  if (relativePath.empty()) return std::nullopt;
+  if (isAbsolute(relativePath)) {
+    std::string path(relativePath);
+    if (auto bytes = reader_(path)) return LoadedFile{std::move(*bytes), path};
+    return std::nullopt;
+  }
+  for (const auto& root : roots_) {
+    std::string path = join(root, relativePath);
+    if (auto bytes = reader_(path)) return LoadedFile{std::move(*bytes), path};
+  }
+  return std::nullopt;
+}
+
+LoadedFile AssetLoader::read(std::string_view relativePath) {
+  if (auto found = tryRead(relativePath)) return std::move(*found);
+  std::string key(relativePath);
+  if (key.empty()) {
+    warnOnce(key, "an asset was asked for with an empty path; drawing a placeholder");
+    return {};
+  }
+  std::string searched;
+  for (const auto& root : roots_) searched += (searched.empty() ? "" : ", ") + root;
+  warnOnce(key, "missing asset '" + key + "' (searched " + (searched.empty() ? "no folders" : searched) +
+                    "); using a placeholder");
+  return {};
+}
+
+LoadedFile AssetLoader::readFont(FontWeight weight) {
+  std::string file = std::string("Quicksand-") + weightSuffix(weight) + ".ttf";
+  if (auto found = tryRead("fonts/" + file)) return std::move(*found);
+  if (auto found = tryRead(kSystemQuicksand + file)) return std::move(*found);
+
+  std::string fallback = weight == FontWeight::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  if (auto found = tryRead(kSystemDejaVu + fallback)) {
+    warnOnce("font:" + file, "font " + file + " not found under fonts/ or " + kSystemQuicksand +
+                                 " (install fonts-quicksand); using DejaVu Sans");
+    return std::move(*found);
+  }
+  warnOnce("font:none", "no font found (neither " + file + " nor DejaVu Sans); text will not be drawn");
+  return {};
+}
+
+void AssetLoader::warnOnce(const std::string& key, const std::string& message) {
+  if (!warned_.insert(key).second) return;
+  log_.warning(message);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log;
+
+using Bytes = std::vector<unsigned char>;
+
+enum class FontWeight { Regular, Medium, Bold };
+
+// A file found by the loader: its contents and where it came from (for messages).
+struct LoadedFile {
+  Bytes bytes;
+  std::string path;
+  bool empty() const { return bytes.empty(); }
+};
+
+// The one way the engine reads its files. A relative asset path ("art/cone_waffle.svg",
+// "sounds/bell.wav") is looked up in each root in turn; the first root that has it wins. All
+// reads go through the injectable reader, so a browser build can serve files from its own store.
+// A missing asset is reported once per path with a warning naming it, and the caller gets an
+// empty result to draw or play a placeholder instead.
+class AssetLoader {
+ public:
+  // Whole contents of the file at a full path, or nothing when it cannot be read.
+  using FileReader = std::function<std::optional<Bytes>(const std::string& fullPath)>;
+
+  AssetLoader(Log& log, std::vector<std::string> roots, FileReader reader = readFromDisk);
+
+  // The roots a game run searches: the --assets override (when given) first, then the source
+  // tree's assets, then the build's generated assets (synthesised sounds).
+  static std::vector<std::string> standardRoots(const std::string& overrideDir = {});
+  static std::optional<Bytes> readFromDisk(const std::string& fullPath);
+
+  const std::vector<std::string>& roots() const { return roots_; }
+  void setRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+
+  // The asset's contents; empty (after one warning per path) when no root has it. An absolute
+  // path is read as it is.
+  LoadedFile read(std::string_view relativePath);
+  // Like read, but silent: for probing optional files.
+  std::optional<LoadedFile> tryRead(std::string_view relativePath) const;
+
+  // The game's font: Quicksand from an assets root ("fonts/Quicksand-Bold.ttf") or the system
+  // package, else DejaVu Sans with one warning. Empty only when no font exists at all.
+  LoadedFile readFont(FontWeight weight);
+
+  Log& log() const { return log_; }
+
+ private:
+  void warnOnce(const std::string& key, const std::string& message);
+
+  Log& log_;
+  std::vector<std::string> roots_;
+  FileReader reader_;
+  std::set<std::string> warned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "platform/audio/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "platform/log/log.h"
+
+namespace engine {
+
+std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, const Clock& clock, std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    why = SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  std::unique_ptr<MixerAudio> audio(new MixerAudio(log, clock));
+  audio->channelVoice_.fill(kNoVoice);
+  return audio;
+}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  for (auto& [clip, loaded] : chunks_)
+    if (loaded) Mix_FreeChunk(loaded);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
+  auto it = chunks_.find(clip);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* loaded = nullptr;
+  if (auto file = readClip(clip)) {
+    // The mixer decodes into a buffer of its own, so the file's bytes may go afterwards.
+    SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
+    loaded = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!loaded) warnOnce(clip, "audio: cannot load '" + file->path + "' (" + Mix_GetError() + "); it stays silent");
+  }
+  chunks_[clip] = loaded;
+  return loaded;
+}
+
+int MixerAudio::channelOf(VoiceId voice) const {
+  auto it = channels_.find(voice);
+  if (it == channels_.end() || channelVoice_[static_cast<size_t>(it->second)] != voice) return -1;
+  return it->second;
+}
+
+bool MixerAudio::startVoice(VoiceId voice, const std::string& clip, bool loop, float gain) {
+  Mix_Chunk* sound = chunk(clip);
+  if (!sound) return false;
+  int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+  if (channel < 0 || channel >= kChannels) {
+    warnOnce("<channels>", "audio: all " + std::to_string(kChannels) + " channels are busy; '" + clip +
+                               "' and later sounds are dropped while they are");
+    return false;
+  }
+  // Channels that ended are reused: forget whichever voice held this one before.
+  if (VoiceId previous = channelVoice_[static_cast<size_t>(channel)]; previous != kNoVoice)
+    channels_.erase(previous);
+  channelVoice_[static_cast<size_t>(channel)] = voice;
+  channels_[voice] = channel;
+  setVoiceGain(voice, gain);
+  return true;
+}
+
+void MixerAudio::stopVoice(VoiceId voice) {
+  int channel = channelOf(voice);
+  channels_.erase(voice);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  channelVoice_[static_cast<size_t>(channel)] = kNoVoice;
+}
+
+bool MixerAudio::voicePlaying(VoiceId voice) const {
+  int channel = channelOf(voice);
+  // Mix_Playing counts paused channels as playing, as a held voice should.
+  return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerAudio::setVoiceGain(VoiceId voice, float gain) {
+  int channel = channelOf(voice);
+  if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+}
+
+void MixerAudio::pauseVoices(bool paused) {
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/audio.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Sound through SDL_mixer: one mixer channel per voice, clips loaded once and kept.
+class MixerAudio : public Audio {
+ public:
+  static constexpr int kChannels = 32;
+
+  // Opens the device; nullptr (with the reason in `why`) when there is none.
+  static std::unique_ptr<MixerAudio> open(Log& log, const Clock& clock, std::string& why);
+  ~MixerAudio() override;
+  std::string_view name() const override { return "mixer"; }
+
+ protected:
+  bool startVoice(VoiceId voice, const std::string& clip, bool loop, float gain) override;
+  void stopVoice(VoiceId voice) override;
+  bool voicePlaying(VoiceId voice) const override;
+  void setVoiceGain(VoiceId voice, float gain) override;
+  void pauseVoices(bool paused) override;
+
+ private:
+  MixerAudio(Log& log, const Clock& clock) : Audio(log, clock) {}
+  Mix_Chunk* chunk(const std::string& clip);
+  int channelOf(VoiceId voice) const;
+
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by clip; nullptr: cannot load (warned)
+  std::unordered_map<VoiceId, int> channels_;
+  // Which voice a channel plays now: a finished voice's channel is reused by later voices.
+  std::array<VoiceId, kChannels> channelVoice_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "platform/audio/audio.h"
+#include "platform/audio/mixer_audio.h"
+#include "platform/audio/silent_audio.h"
+#include "platform/log/log.h"
+
+namespace engine {
+
+std::unique_ptr<Audio> openAudio(AudioOutput output, Log& log, const Clock& clock) {
+  if (output == AudioOutput::Silent) return std::make_unique<SilentAudio>(log, clock);
+  std::string why;
+  if (auto mixer = MixerAudio::open(log, clock, why)) return mixer;
+  // A machine without a sound card still plays the game, just silently.
+  log.info("audio: no sound device (" + why + "); playing silently");
+  return std::make_unique<SilentAudio>(log, clock);
+}
+
+}  // namespace engine

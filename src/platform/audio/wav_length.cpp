@@ -1,0 +1,48 @@
+#include "platform/audio/wav_length.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+uint32_t littleEndian32(const unsigned char* b) {
+  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+         (static_cast<uint32_t>(b[3]) << 24);
+}
+uint16_t littleEndian16(const unsigned char* b) { return static_cast<uint16_t>(b[0] | (b[1] << 8)); }
+
+bool tagIs(const unsigned char* b, const char* tag) { return std::memcmp(b, tag, 4) == 0; }
+
+WavLength failure(std::string why) { return {0, std::move(why)}; }
+
+}  // namespace
+
+WavLength readWavLength(std::span<const unsigned char> bytes) {
+  if (bytes.size() < 12 || !tagIs(bytes.data(), "RIFF") || !tagIs(bytes.data() + 8, "WAVE"))
+    return failure("is not a RIFF/WAVE file");
+  uint32_t byteRate = 0;
+  // Chunks may come in any order and carry extras (LIST, fact); walk them until "data".
+  size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    const unsigned char* chunk = bytes.data() + at;
+    uint32_t size = littleEndian32(chunk + 4);
+    size_t body = at + 8;
+    if (tagIs(chunk, "fmt ")) {
+      if (size < 16 || body + 16 > bytes.size()) return failure("has a short format chunk");
+      byteRate = littleEndian32(bytes.data() + body + 8);
+      if (littleEndian16(bytes.data() + body + 2) == 0 || byteRate == 0) return failure("has no channels or no byte rate");
+    } else if (tagIs(chunk, "data")) {
+      if (byteRate == 0) return failure("has its data before its format");
+      // A header may promise more than the file holds (a cut-off download): count what is there.
+      size_t present = std::min<size_t>(size, bytes.size() - body);
+      return {static_cast<double>(present) / byteRate, {}};
+    }
+    // Chunks are padded to an even size.
+    at = body + size + (size & 1u);
+  }
+  return failure("has no data chunk");
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/physics/physics_backend.h"
+
+namespace engine {
+
+namespace {
+
+// Shapes are rebuilt from transforms every step; differences below this are rounding.
+constexpr float kCornerTolerance = 1e-5f;
+
+Rigidbody2D* nearestRigidbody(GameObject& object) {
+  for (GameObject* o = &object; o; o = o->parent())
+    if (auto* rigidbody = o->get<Rigidbody2D>()) return rigidbody;
+  return nullptr;
+}
+
+bool sameCorners(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](b2Vec2 p, b2Vec2 q) {
+           return std::fabs(p.x - q.x) <= kCornerTolerance && std::fabs(p.y - q.y) <= kCornerTolerance;
+         });
+}
+
+float nonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
+
+b2PolygonShape polygonOf(const ConvexShape& shape) {
+  b2PolygonShape polygon;
+  polygon.Set(shape.corners.data(), static_cast<int32>(shape.corners.size()));
+  return polygon;
+}
+
+}  // namespace
+
+void PhysicsBackend::syncColliders() {
+  const auto& list = engine_.world().family(ComponentFamily::Collider);
+  for (size_t i = 0; i < list.size(); ++i)
+    if (auto* collider = dynamic_cast<Collider2D*>(list[i])) syncCollider(*collider);
+  for (auto it = colliders_.begin(); it != colliders_.end();)
+    it = it->second.seen == syncCount_ ? std::next(it) : removeCollider(it);
+}
+
+void PhysicsBackend::syncCollider(Collider2D& collider) {
+  if (!collider.isActiveAndEnabled() || collider.gameObject().destroyPending()) return;
+  Rigidbody2D* owner = nearestRigidbody(collider.gameObject());
+  BodyRecord* ownerBody = nullptr;
+  if (owner) {
+    auto it = bodies_.find(keyOf(*owner));
+    // A body out of the simulation takes its colliders with it.
+    if (it == bodies_.end()) return;
+    ownerBody = &it->second;
+  }
+  Pose frame = ownerBody ? ownerBody->objectPose : poseOf(collider.gameObject());
+  if (!frame.finite()) {
+    warnOnce(collider, "has a transform that is not a finite number; it is left out of the simulation");
+    return;
+  }
+  ConvexShape shape = shapeInFrame(collider, frame);
+  if (shape.problem != ShapeProblem::None) {
+    if (shape.problem != ShapeProblem::Collapsed)
+      warnOnce(collider, std::string(describe(shape.problem)) + "; it is left out of the simulation");
+    return;
+  }
+  auto it = colliders_.find(keyOf(collider));
+  // Box2D cannot move a fixture between bodies; a collider that changed body starts afresh.
+  if (it != colliders_.end() && !(it->second.owner == ComponentHandle(owner))) {
+    removeCollider(it);
+    it = colliders_.end();
+  }
+  ColliderRecord& record =
+      it == colliders_.end() ? createCollider(collider, owner, ownerBody, frame, shape) : it->second;
+  if (it != colliders_.end()) updateCollider(record, collider, frame, shape);
+  record.seen = syncCount_;
+}
+
+ColliderRecord& PhysicsBackend::createCollider(Collider2D& collider, Rigidbody2D* owner, BodyRecord* ownerBody,
+                                               const Pose& frame, const ConvexShape& shape) {
+  ColliderRecord& record = colliders_[keyOf(collider)];
+  record.collider = &collider;
+  record.id = nextColliderId_++;
+  record.owner = owner;
+  record.corners = shape.corners;
+  record.density = nonNegative(collider.density);
+  if (ownerBody) {
+    record.body = ownerBody->body;
+    ownerBody->massDirty = true;
+  } else {
+    // Colliders without a body stand still in the simulation and follow their transform.
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = frame.position;
+    def.angle = frame.angle;
+    record.body = world_.CreateBody(&def);
+    record.ownsBody = true;
+    record.followedPose = frame;
+  }
+  b2PolygonShape polygon = polygonOf(shape);
+  b2FixtureDef def;
+  def.shape = &polygon;
+  def.density = 0;  // mass is set by applyMasses
+  def.friction = nonNegative(collider.friction);
+  def.restitution = nonNegative(collider.bounciness);
+  def.isSensor = collider.isTrigger;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
+  record.fixture = record.body->CreateFixture(&def);
+  collider.backendFixture = record.fixture;
+  return record;
+}
+
+void PhysicsBackend::updateCollider(ColliderRecord& record, Collider2D& collider, const Pose& frame,
+                                    const ConvexShape& shape) {
+  b2Fixture& fixture = *record.fixture;
+  if (fixture.IsSensor() != collider.isTrigger) fixture.SetSensor(collider.isTrigger);
+  fixture.SetFriction(nonNegative(collider.friction));
+  fixture.SetRestitution(nonNegative(collider.bounciness));
+  if (float density = nonNegative(collider.density); density != record.density) {
+    record.density = density;
+    markMassDirty(record.owner);
+  }
+  bool moved = record.ownsBody && !(frame == record.followedPose);
+  bool reshaped = !sameCorners(record.corners, shape.corners);
+  if (reshaped) {
+    // Reshaped in place rather than recreated, so a pop-in scale tween does not end and
+    // begin the contacts of everything resting on the shape every frame.
+    *static_cast<b2PolygonShape*>(fixture.GetShape()) = polygonOf(shape);
+    record.corners = shape.corners;
+    markMassDirty(record.owner);
+  }
+  if (!moved && !reshaped) return;
+  // SetTransform also refreshes the broad-phase boxes of the body's fixtures.
+  b2Body& body = *record.body;
+  if (moved) record.followedPose = frame;
+  if (record.ownsBody)
+    body.SetTransform(frame.position, frame.angle);
+  else
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+  wakeTouching(body);
+}
+
+std::map<HandleKey, ColliderRecord>::iterator PhysicsBackend::removeCollider(
+    std::map<HandleKey, ColliderRecord>::iterator it) {
+  ColliderRecord& record = it->second;
+  if (Collider2D* collider = record.collider.get()) collider->backendFixture = nullptr;
+  if (record.ownsBody) {
+    world_.DestroyBody(record.body);
+  } else {
+    record.body->DestroyFixture(record.fixture);
+    markMassDirty(record.owner);
+  }
+  return colliders_.erase(it);
+}
+
+void PhysicsBackend::forgetFixturesOf(b2Body* body) {
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    if (it->second.ownsBody || it->second.body != body) {
+      ++it;
+      continue;
+    }
+    if (Collider2D* collider = it->second.collider.get()) collider->backendFixture = nullptr;
+    it = colliders_.erase(it);
+  }
+}
+
+void PhysicsBackend::markMassDirty(const ComponentHandle& owner) {
+  if (auto it = bodies_.find(keyOf(owner)); it != bodies_.end()) it->second.massDirty = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+// The user-interface part of a camera's frame: its canvases in sorting order, each drawn in
+// hierarchy order (parents before children, earlier siblings first). Placement is the UI
+// system's job; here every element is drawn where its world transform puts it.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_painter.h"
+#include "platform/render/renderer.h"
+#include "platform/render/transform_mapping.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+// The "no" wiggle of a button that cannot be used now: a quick sideways shake in reference
+// pixels that dies out as the button's countdown runs to zero.
+float wiggleOffset(float noWiggle) {
+  if (noWiggle <= 0) return 0;
+  constexpr float kAmplitude = 10.0f, kAngularSpeed = 60.0f, kFadeSeconds = 0.15f;
+  return kAmplitude * std::sin(noWiggle * kAngularSpeed) * std::min(1.0f, noWiggle / kFadeSeconds);
+}
+
+std::vector<const Canvas*> canvasesOf(World& world, const Camera* camera) {
+  std::vector<const Canvas*> out;
+  const auto& list = world.family(ComponentFamily::Canvas);
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto* canvas = dynamic_cast<const Canvas*>(list[i]);
+    if (canvas && canvas->isActiveAndEnabled() && canvas->camera.get() == camera) out.push_back(canvas);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+Vec2 fitInside(Vec2 box, Vec2 picture) {
+  if (picture.x <= 0 || picture.y <= 0 || box.x <= 0 || box.y <= 0) return box;
+  float scale = std::min(box.x / picture.x, box.y / picture.y);
+  return picture * scale;
+}
+
+// Moves the map by the fraction of a pixel that puts `localPoint` on a whole pixel, so
+// unrotated labels stay crisp instead of smeared across two pixel columns.
+Affine2 snappedAt(Affine2 toOutput, Vec2 localPoint) {
+  if (!toOutput.axisAligned()) return toOutput;
+  Vec2 p = toOutput.apply(localPoint);
+  toOutput.origin = toOutput.origin + Vec2{std::round(p.x) - p.x, std::round(p.y) - p.y};
+  return toOutput;
+}
+
+}  // namespace
+
+void Renderer::drawCanvases(Engine& engine, const Camera* camera, const Affine2& worldToOutput) {
+  for (const Canvas* canvas : canvasesOf(engine.world(), camera))
+    drawUiObject(canvas->gameObject(), worldToOutput, Affine2{});
+}
+
+void Renderer::drawUiObject(GameObject& object, const Affine2& worldToOutput, const Affine2& post) {
+  Affine2 toOutput = worldToOutput.after(objectToWorld(object));
+  Affine2 around = post;
+  Color tint;
+  if (const Button* button = object.get<Button>()) {
+    // A pressed button squashes with everything on it (its label too), about its centre.
+    Vec2 centre = post.apply(toOutput.origin);
+    Vec2 shake = post.applyVector(toOutput.applyVector({wiggleOffset(button->noWiggle), 0}));
+    around = Affine2::scaleAbout(centre, button->stateScale(), shake).after(post);
+    tint = button->stateTint();
+  }
+  Affine2 placed = around.after(toOutput);
+  for (const auto& component : object.components()) {
+    if (!component->enabled() || component->destroyPending()) continue;
+    if (auto* image = dynamic_cast<const Image*>(component.get())) {
+      drawImage(*image, placed, tint);
+    } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+      drawText(*text, placed);
+    }
+  }
+  for (GameObject* child : object.children()) {
+    // A nested canvas is drawn as a canvas of its own, in its own sorting order.
+    if (child->activeSelf() && !child->get<Canvas>()) drawUiObject(*child, worldToOutput, around);
+  }
+}
+
+void Renderer::drawImage(const Image& image, const Affine2& toOutput, Color tint) {
+  ++stats_.images;
+  Color color = image.color * tint;
+  Vec2 size = image.size;
+  if (image.sprite.empty()) {
+    // No picture: a flat rectangle of the colour (fades, dimming layers, bars).
+    paintMesh(target_, nullptr, buildSpriteMesh(DrawMode::Simple, size, image.sprite, size), toOutput, color);
+    return;
+  }
+  Vec2 natural = pictures_.naturalSize(image.sprite.picture);
+  if (image.preserveAspect && image.drawMode == DrawMode::Simple) size = fitInside(size, natural);
+  // Slice borders are shares of the sprite's size in reference pixels; a sprite left at the
+  // default unit size takes the picture's own size, which is what its art was drawn at.
+  Vec2 basis = image.sprite.size;
+  if (basis.x <= 1 && basis.y <= 1 && natural.x > 0) basis = natural;
+  drawPicture(image.sprite, image.drawMode, size, basis, false, false, toOutput, color);
+}
+
+void Renderer::drawText(const Text& text, const Affine2& toOutput) {
+  if (text.text.empty() || text.fontSize <= 0) return;
+  ++stats_.texts;
+  float exactPixels = text.fontSize * toOutput.scaleY();
+  int rasterPixels = TextCache::rasterFontSize(exactPixels);
+  if (rasterPixels <= 0) return;
+  float texelsPerUnit = static_cast<float>(rasterPixels) / text.fontSize;
+  TextRequest request;
+  request.text = text.text;
+  request.bold = text.bold;
+  request.pixelSize = rasterPixels;
+  request.align = text.alignment;
+  request.wrapWidth = std::max(1, static_cast<int>(std::floor(text.size.x * texelsPerUnit)));
+  if (text.outlineWidth > 0)
+    request.outline = std::max(1, static_cast<int>(std::lround(text.outlineWidth * texelsPerUnit)));
+  const TextTexture* label = texts_.get(request);
+  if (!label) return;
+
+  Vec2 labelSize{static_cast<float>(label->width) / texelsPerUnit,
+                 static_cast<float>(label->height) / texelsPerUnit};
+  float pad = static_cast<float>(request.outline) / texelsPerUnit;
+  float halfWidth = text.size.x * 0.5f;
+  float left = -labelSize.x * 0.5f;
+  if (text.alignment == TextAlign::Left) left = -halfWidth - pad;
+  if (text.alignment == TextAlign::Right) left = halfWidth - labelSize.x + pad;
+  // Labels are centred vertically in their rectangle.
+  MeshQuad quad{{left, -labelSize.y * 0.5f}, {left + labelSize.x, labelSize.y * 0.5f}};
+  std::vector<MeshQuad> mesh{quad};
+  Affine2 snapped = snappedAt(toOutput, {quad.min.x, quad.max.y});
+  if (label->outline) {
+    Color outline = text.outlineColor;
+    outline.a *= std::clamp(text.color.a, 0.0f, 1.0f);
+    paintMesh(target_, label->outline, mesh, snapped, outline);
+  }
+  paintMesh(target_, label->fill, mesh, snapped, text.color);
+}
+
+}  // namespace engine

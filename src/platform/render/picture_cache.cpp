@@ -1,0 +1,166 @@
+#include "platform/render/picture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/log/log.h"
+
+namespace engine {
+
+namespace {
+
+// Bytes of raster textures kept before the least recently drawn go (about 24 full screens).
+constexpr size_t kRasterBudgetBytes = size_t{96} << 20;
+constexpr int kMaxRasterSide = 4096;
+
+// A soft grey rounded box with a dark outline: clearly "something is missing" without the
+// alarm of a magenta square in a screenshot.
+constexpr const char* kPlaceholderSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+    R"(<rect x="4" y="4" width="92" height="92" rx="18" fill="#d9d4ce" stroke="#4a2c2a" stroke-width="4"/>)"
+    R"(<path d="M38 38 L62 62 M62 38 L38 62" stroke="#8c8580" stroke-width="6" stroke-linecap="round"/>)"
+    R"(</svg>)";
+
+int highestPowerOfTwoAtMost(int n) {
+  int p = 1;
+  while (p * 2 <= n) p *= 2;
+  return p;
+}
+
+bool looksLikeSvg(const std::string& picture, const Bytes& bytes) {
+  if (picture.size() >= 4 && picture.compare(picture.size() - 4, 4, ".svg") == 0) return true;
+  return !bytes.empty() && bytes.front() == '<';
+}
+
+SDL_Surface* rasteriseSvg(const Bytes& bytes, int width) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, 0);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
+    : renderer_(renderer), assets_(assets), rasters_(kRasterBudgetBytes, [](PictureTexture& t) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+      }) {
+  placeholder_.vector = true;
+  placeholder_.bytes.assign(kPlaceholderSvg, kPlaceholderSvg + std::strlen(kPlaceholderSvg));
+  placeholder_.natural = {100, 100};
+}
+
+PictureCache::~PictureCache() { releaseTextures(); }
+
+int PictureCache::rasterWidth(float pixels) {
+  int px = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxRasterSide);
+  int step = std::max(16, highestPowerOfTwoAtMost(px) / 8);
+  return std::min(kMaxRasterSide, (px + step - 1) / step * step);
+}
+
+void PictureCache::releaseTextures() {
+  rasters_.clear();
+  for (auto& [name, src] : sources_) {
+    if (src.bitmap) SDL_DestroyTexture(src.bitmap);
+    src.bitmap = nullptr;
+  }
+}
+
+SDL_Texture* PictureCache::makeTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+PictureCache::Source PictureCache::loadSource(const std::string& picture) {
+  Source src;
+  LoadedFile file = assets_.read(picture);
+  if (file.empty()) {
+    src.missing = true;
+    return src;
+  }
+  src.vector = looksLikeSvg(picture, file.bytes);
+  src.bytes = std::move(file.bytes);
+  // Decoding once at the natural size tells the aspect ratio every later raster keeps.
+  SDL_Surface* natural = nullptr;
+  if (src.vector) {
+    natural = rasteriseSvg(src.bytes, 0);
+  } else {
+    SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
+    natural = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  }
+  if (!natural || natural->w <= 0 || natural->h <= 0) {
+    assets_.log().warning("cannot decode picture '" + file.path + "' (" + SDL_GetError() +
+                          "); using a placeholder");
+    if (natural) SDL_FreeSurface(natural);
+    src.missing = true;
+    src.bytes.clear();
+    return src;
+  }
+  src.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  if (!src.vector) {
+    src.bitmap = makeTexture(natural);
+    src.bytes.clear();  // the texture is all a bitmap needs from now on
+  }
+  SDL_FreeSurface(natural);
+  return src;
+}
+
+PictureCache::Source& PictureCache::source(const std::string& picture) {
+  auto it = sources_.find(picture);
+  if (it == sources_.end()) it = sources_.emplace(picture, loadSource(picture)).first;
+  return it->second;
+}
+
+Vec2 PictureCache::naturalSize(const std::string& picture) {
+  Source& src = source(picture);
+  return src.missing ? Vec2{0, 0} : src.natural;
+}
+
+PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, Vec2 pixels) {
+  float aspect = src.natural.x / src.natural.y;
+  // Cover both directions: a picture stretched wide needs its width, one stretched tall its height.
+  float wanted = std::max(pixels.x, pixels.y * aspect);
+  wanted = std::min(wanted, kMaxRasterSide * std::min(1.0f, aspect));
+  int width = rasterWidth(wanted);
+  std::string rasterKey = key + '@' + std::to_string(width);
+  if (PictureTexture* hit = rasters_.find(rasterKey)) return *hit;
+
+  PictureTexture out;
+  if (SDL_Surface* surface = rasteriseSvg(src.bytes, width)) {
+    out.texture = makeTexture(surface);
+    out.width = surface->w;
+    out.height = surface->h;
+    SDL_FreeSurface(surface);
+  }
+  ++rasterisations_;
+  size_t cost = static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4;
+  return rasters_.insert(rasterKey, out, cost);
+}
+
+PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels) {
+  Source& src = source(picture);
+  if (src.missing) {
+    PictureTexture stand_in = vectorTexture("\x01placeholder", placeholder_, pixels);
+    stand_in.placeholder = true;
+    return stand_in;
+  }
+  if (src.vector) return vectorTexture(picture, src, pixels);
+  if (!src.bitmap) {
+    // The device was reset and took the texture along: decode the file again, once.
+    sources_.erase(picture);
+    Source& fresh = source(picture);
+    if (!fresh.bitmap) return {};
+    return {fresh.bitmap, static_cast<int>(fresh.natural.x), static_cast<int>(fresh.natural.y), false};
+  }
+  return {src.bitmap, static_cast<int>(src.natural.x), static_cast<int>(src.natural.y), false};
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/assets/asset_loader.h"
+#include "platform/core/math.h"
+#include "platform/render/lru_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+struct PictureTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool placeholder = false;  // the picture is missing or broken; this is the soft stand-in
+};
+
+// Pictures as textures, rasterised at the size they are drawn. SVG art is rasterised again
+// when it is drawn noticeably larger or smaller, at sizes rounded up to a step (16 px, or an
+// eighth of the size for big pictures), so the art stays sharp while a small size change (a
+// squash, a bounce) reuses the texture. PNG pictures are used at their own resolution.
+class PictureCache {
+ public:
+  PictureCache(SDL_Renderer* renderer, AssetLoader& assets);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // A texture of the picture covering at least `pixels` (the output size of the whole picture).
+  // A missing picture gives the placeholder; never null unless the renderer itself fails.
+  PictureTexture get(const std::string& picture, Vec2 pixels);
+  // The picture's own size (an SVG's width and height, a PNG's pixels); {0, 0} when missing.
+  Vec2 naturalSize(const std::string& picture);
+  // Drops every texture (the renderer lost its device); files stay read.
+  void releaseTextures();
+  int rasterisations() const { return rasterisations_; }
+
+  // The width a picture of this many output pixels is rasterised at.
+  static int rasterWidth(float pixels);
+
+ private:
+  struct Source {
+    bool missing = false;
+    bool vector = false;
+    Bytes bytes;
+    Vec2 natural;
+    SDL_Texture* bitmap = nullptr;  // a PNG's single texture
+  };
+  Source& source(const std::string& picture);
+  Source loadSource(const std::string& picture);
+  PictureTexture vectorTexture(const std::string& key, Source& src, Vec2 pixels);
+  SDL_Texture* makeTexture(SDL_Surface* surface);
+
+  SDL_Renderer* renderer_;
+  AssetLoader& assets_;
+  std::unordered_map<std::string, Source> sources_;
+  Source placeholder_;
+  LruCache<std::string, PictureTexture> rasters_;
+  int rasterisations_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/transform_mapping.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void setDrawColour(SDL_Renderer* r, Color c) {
+  c = c.clamped();
+  SDL_SetRenderDrawColor(r, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+}
+
+SDL_Rect canvasRect(const Letterbox& box) {
+  return {static_cast<int>(box.offset.x), static_cast<int>(box.offset.y),
+          static_cast<int>(std::ceil(box.canvasWidth())), static_cast<int>(std::ceil(box.canvasHeight()))};
+}
+
+// Cameras that draw, lowest depth first; equal depths keep their creation order.
+std::vector<const Camera*> camerasByDepth(World& world) {
+  std::vector<const Camera*> cameras;
+  const auto& list = world.family(ComponentFamily::Camera);
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto* cam = dynamic_cast<const Camera*>(list[i]);
+    if (cam && cam->isActiveAndEnabled()) cameras.push_back(cam);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, AssetLoader& assets)
+    : target_(target), assets_(assets), pictures_(target, assets), texts_(target, assets) {}
+
+Renderer::~Renderer() = default;
+
+int Renderer::addQuadSource(QuadSource source) {
+  int id = nextSourceId_++;
+  quadSources_.emplace_back(id, std::move(source));
+  return id;
+}
+
+void Renderer::removeQuadSource(int id) {
+  std::erase_if(quadSources_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Renderer::releaseTextures() {
+  pictures_.releaseTextures();
+  texts_.releaseTextures();
+}
+
+void Renderer::draw(Engine& engine, const Letterbox& box) {
+  stats_ = {};
+  box_ = box;
+  SDL_RenderSetClipRect(target_, nullptr);
+  setDrawColour(target_, kBarColour);
+  SDL_RenderClear(target_);
+  // Nothing of the game spills into the bars, however far a sprite reaches.
+  SDL_Rect canvas = canvasRect(box);
+  SDL_RenderSetClipRect(target_, &canvas);
+
+  for (const Camera* camera : camerasByDepth(engine.world())) {
+    drawCamera(engine, *camera, cameraToOutput(*camera, box));
+    ++stats_.cameras;
+  }
+  // Canvases tied to no camera are drawn last, over everything, as the main camera sees them.
+  if (Camera* main = engine.mainCamera()) drawCanvases(engine, nullptr, cameraToOutput(*main, box));
+  SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& worldToOutput) {
+  if (camera.clear) {
+    SDL_Rect canvas = canvasRect(box_);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    setDrawColour(target_, camera.background);
+    SDL_RenderFillRect(target_, &canvas);
+  }
+  items_.clear();
+  gatherSprites(engine, worldToOutput);
+  gatherQuads(camera, worldToOutput);
+  sortForDrawing(items_);
+  for (const WorldItem& item : items_) drawWorldItem(item);
+  drawCanvases(engine, &camera, worldToOutput);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/assets/asset_loader.h"
+#include "platform/core/math.h"
+#include "platform/render/affine2.h"
+#include "platform/render/draw_order.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/picture_cache.h"
+#include "platform/render/sdl_libraries.h"
+#include "platform/render/sprite_mesh.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/world_quad.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Engine;
+class Camera;
+class GameObject;
+class Image;
+class Text;
+class SpriteRenderer;
+
+// What the last frame drew; for tests and the benchmark.
+struct RenderStats {
+  int cameras = 0;
+  int sprites = 0;  // sprite renderers and quads drawn
+  int culled = 0;   // outside the camera's view
+  int images = 0;
+  int texts = 0;
+};
+
+// Draws the Engine's world into an SDL_Renderer: per camera (by depth), its background, the
+// world sprites and quads in painter's order, then the canvases of that camera. The letterbox
+// says where the logical canvas lies in the current render target, so the same code draws a
+// window of any size, a screenshot, or the headless software surface.
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* target, AssetLoader& assets);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws one frame into the renderer's current target (bars, cameras, sprites, canvases).
+  void draw(Engine& engine, const Letterbox& box);
+
+  // Other systems' world quads, asked for once per camera and drawn sorted with the sprites.
+  int addQuadSource(QuadSource source);
+  void removeQuadSource(int id);
+
+  // The renderer lost its textures (device reset); everything is rasterised again on demand.
+  void releaseTextures();
+
+  const RenderStats& stats() const { return stats_; }
+  PictureCache& pictures() { return pictures_; }
+  TextCache& texts() { return texts_; }
+  SDL_Renderer* target() const { return target_; }
+
+  // The letterbox bars: a warm dark brown rather than black, so they read as a frame.
+  static constexpr Color kBarColour{0.16f, 0.10f, 0.09f, 1.0f};
+
+ private:
+  struct WorldItem {
+    DrawKey key;
+    const SpriteRenderer* sprite = nullptr;
+    const WorldQuad* quad = nullptr;
+    Affine2 toOutput;  // local units to output pixels
+  };
+
+  void drawCamera(Engine& engine, const Camera& camera, const Affine2& worldToOutput);
+  void gatherSprites(Engine& engine, const Affine2& worldToOutput);
+  void gatherQuads(const Camera& camera, const Affine2& worldToOutput);
+  void drawWorldItem(const WorldItem& item);
+  void drawCanvases(Engine& engine, const Camera* camera, const Affine2& worldToOutput);
+  void drawUiObject(GameObject& object, const Affine2& worldToOutput, const Affine2& post);
+  void drawImage(const Image& image, const Affine2& toOutput, Color tint);
+  void drawText(const Text& text, const Affine2& toOutput);
+  void drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX, bool flipY,
+                   const Affine2& toOutput, Color color);
+  bool visible(Vec2 halfSize, const Affine2& toOutput) const;
+
+  SdlLibraries libraries_;
+  SDL_Renderer* target_;
+  AssetLoader& assets_;
+  PictureCache pictures_;
+  TextCache texts_;
+  std::vector<std::pair<int, QuadSource>> quadSources_;
+  int nextSourceId_ = 1;
+  RenderStats stats_;
+  Letterbox box_;
+  // Reused between frames so a frame allocates nothing once warmed up.
+  std::vector<WorldItem> items_;
+  std::vector<WorldQuad> quads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "platform/render/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kLabelBudgetBytes = size_t{24} << 20;
+constexpr size_t kMaxOpenFonts = 24;
+constexpr int kMaxFontPixels = 512;
+
+std::string keyOf(const TextRequest& r) {
+  return std::to_string(r.pixelSize) + '/' + std::to_string(r.outline) + '/' + std::to_string(r.wrapWidth) +
+         '/' + std::to_string(static_cast<int>(r.align)) + (r.bold ? "b/" : "m/") + r.text;
+}
+
+int textWidth(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+// Greedy word wrap of one paragraph: as many words on a line as fit the width.
+void wrapParagraph(TTF_Font* font, const std::string& paragraph, int wrapWidth, std::vector<std::string>& out) {
+  if (wrapWidth <= 0 || textWidth(font, paragraph) <= wrapWidth) {
+    out.push_back(paragraph);
+    return;
+  }
+  std::string line;
+  size_t start = 0;
+  while (start <= paragraph.size()) {
+    size_t end = paragraph.find(' ', start);
+    if (end == std::string::npos) end = paragraph.size();
+    std::string word = paragraph.substr(start, end - start);
+    std::string candidate = line.empty() ? word : line + ' ' + word;
+    if (!line.empty() && textWidth(font, candidate) > wrapWidth) {
+      out.push_back(line);
+      line = word;
+    } else {
+      line = candidate;
+    }
+    start = end + 1;
+  }
+  out.push_back(line);
+}
+
+// A transparent white canvas: blending white glyphs onto it keeps their edges white instead of
+// darkening them towards the transparent black SDL would start from.
+SDL_Surface* blankWhite(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+  return s;
+}
+
+int lineX(TextAlign align, int boxWidth, int lineWidth) {
+  switch (align) {
+    case TextAlign::Left: return 0;
+    case TextAlign::Center: return (boxWidth - lineWidth) / 2;
+    case TextAlign::Right: return boxWidth - lineWidth;
+  }
+  return 0;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, AssetLoader& assets)
+    : renderer_(renderer), assets_(assets), labels_(kLabelBudgetBytes, [](TextTexture& t) {
+        if (t.fill) SDL_DestroyTexture(t.fill);
+        if (t.outline) SDL_DestroyTexture(t.outline);
+      }) {}
+
+TextCache::~TextCache() {
+  releaseTextures();
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+void TextCache::releaseTextures() { labels_.clear(); }
+
+int TextCache::rasterFontSize(float pixels) {
+  if (!(pixels > 0.5f)) return 0;
+  int px = std::min(kMaxFontPixels, static_cast<int>(std::ceil(pixels)));
+  int step = std::max(1, px / 16);
+  return std::min(kMaxFontPixels, (px + step - 1) / step * step);
+}
+
+TTF_Font* TextCache::font(bool bold, int pixelSize) {
+  if (!fontsLoaded_) {
+    fontsLoaded_ = true;
+    boldFont_ = assets_.readFont(FontWeight::Bold).bytes;
+    mediumFont_ = assets_.readFont(FontWeight::Medium).bytes;
+  }
+  Bytes& bytes = bold || mediumFont_.empty() ? boldFont_ : mediumFont_;
+  if (bytes.empty() || TTF_WasInit() == 0) return nullptr;
+  auto key = std::make_pair(bold, pixelSize);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (fonts_.size() >= kMaxOpenFonts) {
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  if (!f) return nullptr;
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts_[key] = f;
+  return f;
+}
+
+std::vector<std::string> TextCache::breakLines(TTF_Font* f, const std::string& text, int wrapWidth) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find('\n', start);
+    wrapParagraph(f, text.substr(start, end == std::string::npos ? std::string::npos : end - start), wrapWidth,
+                  lines);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+TextTexture TextCache::render(const TextRequest& r) {
+  TextTexture out;
+  TTF_Font* f = font(r.bold, r.pixelSize);
+  if (!f) return out;
+  std::vector<std::string> lines = breakLines(f, r.text, r.wrapWidth);
+  int lineSkip = TTF_FontLineSkip(f);
+  std::vector<int> widths;
+  for (const auto& line : lines) widths.push_back(textWidth(f, line));
+  int contentWidth = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+  if (contentWidth <= 0) return out;
+  int pad = r.outline;
+  int boxW = contentWidth + 2 * pad;
+  int boxH = lineSkip * static_cast<int>(lines.size()) + 2 * pad;
+
+  // Each line is rendered on its own (for the glyphs and, widened, for the outline), so both
+  // layers break and align identically.
+  auto compose = [&](int outline) -> SDL_Surface* {
+    SDL_Surface* box = blankWhite(boxW, boxH);
+    if (!box) return nullptr;
+    TTF_SetFontOutline(f, outline);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+      if (!line) continue;
+      // An outlined glyph run is the plain one grown by the outline on every side.
+      int x = pad + lineX(r.align, contentWidth, widths[i]) - outline;
+      SDL_Rect at{x, pad + static_cast<int>(i) * lineSkip - outline, line->w, line->h};
+      SDL_BlitSurface(line, nullptr, box, &at);
+      SDL_FreeSurface(line);
+    }
+    TTF_SetFontOutline(f, 0);
+    return box;
+  };
+  auto upload = [&](SDL_Surface* s) -> SDL_Texture* {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+  };
+  out.fill = upload(compose(0));
+  if (r.outline > 0) out.outline = upload(compose(r.outline));
+  out.width = boxW;
+  out.height = boxH;
+  return out;
+}
+
+const TextTexture* TextCache::get(const TextRequest& request) {
+  if (request.text.empty() || request.pixelSize <= 0) return nullptr;
+  std::string key = keyOf(request);
+  if (TextTexture* hit = labels_.find(key)) return hit->fill ? hit : nullptr;
+  TextTexture made = render(request);
+  ++renders_;
+  if (!made.fill && !reportedFailure_) {
+    reportedFailure_ = true;
+    assets_.log().warning("cannot draw the label '" + request.text + "' (" + SDL_GetError() +
+                          "); labels without a font stay blank");
+  }
+  size_t cost = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * (made.outline ? 8 : 4);
+  TextTexture& stored = labels_.insert(key, made, cost);
+  return stored.fill ? &stored : nullptr;
+}
+
+}  // namespace engine

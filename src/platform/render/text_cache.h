@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/assets/asset_loader.h"
+#include "platform/render/lru_cache.h"
+#include "platform/ui/text.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// What a label looks like once rasterised, before colour: the colour is applied when drawing
+// (the textures are white), so a label that fades or turns red reuses its texture.
+struct TextRequest {
+  std::string text;
+  bool bold = true;
+  int pixelSize = 0;   // font size in raster pixels
+  int outline = 0;     // outline thickness in raster pixels; 0 for none
+  int wrapWidth = 0;   // lines wider than this break at spaces; 0 never breaks
+  TextAlign align = TextAlign::Center;
+};
+
+// A label's textures: the glyphs, and (with an outline) the outline behind them. Both have the
+// same size, so they are drawn onto the same rectangle.
+struct TextTexture {
+  SDL_Texture* fill = nullptr;
+  SDL_Texture* outline = nullptr;
+  int width = 0, height = 0;
+};
+
+// Fonts and rendered labels. A label drawn again with the same words and size costs a lookup;
+// the least recently drawn labels are dropped once their textures pass a memory bound.
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, AssetLoader& assets);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Null for empty text, a missing font, or a failure (reported once).
+  const TextTexture* get(const TextRequest& request);
+  void releaseTextures();
+  int renders() const { return renders_; }
+
+  // Font sizes are rounded up to a step (1 px up to 16, then a sixteenth of the size), so a label
+  // that bounces in scale reuses a few textures instead of rendering a new one every frame.
+  static int rasterFontSize(float pixels);
+
+ private:
+  TTF_Font* font(bool bold, int pixelSize);
+  TextTexture render(const TextRequest& request);
+  std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, int wrapWidth);
+
+  SDL_Renderer* renderer_;
+  AssetLoader& assets_;
+  Bytes boldFont_, mediumFont_;
+  bool fontsLoaded_ = false;
+  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+  LruCache<std::string, TextTexture> labels_;
+  int renders_ = 0;
+  bool reportedFailure_ = false;
+};
+
+}  // namespace engine

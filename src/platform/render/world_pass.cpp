@@ -1,0 +1,107 @@
+// The world part of a camera's frame: sprite renderers and other systems' quads, sorted
+// together and drawn with their full 2D transform.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_painter.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/transform_mapping.h"
+
+namespace engine {
+
+namespace {
+
+Affine2 quadToWorld(const WorldQuad& q) {
+  float r = q.rotationDegrees * kDegToRad;
+  float c = std::cos(r), s = std::sin(r);
+  return {{q.centre.x, q.centre.y}, {c, s}, {-s, c}};
+}
+
+}  // namespace
+
+bool Renderer::visible(Vec2 halfSize, const Affine2& toOutput) const {
+  Vec2 corners[4] = {toOutput.apply({-halfSize.x, -halfSize.y}), toOutput.apply({halfSize.x, -halfSize.y}),
+                     toOutput.apply({halfSize.x, halfSize.y}), toOutput.apply({-halfSize.x, halfSize.y})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& p : corners) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  float left = box_.offset.x, top = box_.offset.y;
+  return maxX >= left && minX <= left + box_.canvasWidth() && maxY >= top && minY <= top + box_.canvasHeight();
+}
+
+void Renderer::gatherSprites(Engine& engine, const Affine2& worldToOutput) {
+  const auto& list = engine.world().family(ComponentFamily::Renderer);
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto* sprite = dynamic_cast<const SpriteRenderer*>(list[i]);
+    if (!sprite || !sprite->isActiveAndEnabled() || sprite->sprite.empty()) continue;
+    const GameObject& object = sprite->gameObject();
+    Affine2 toOutput = worldToOutput.after(objectToWorld(object));
+    Vec2 size = sprite->drawnSize();
+    if (!visible({std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f}, toOutput)) {
+      ++stats_.culled;
+      continue;
+    }
+    items_.push_back({{sprite->sortingOrder, object.position().z, i}, sprite, nullptr, toOutput});
+  }
+}
+
+void Renderer::gatherQuads(const Camera& camera, const Affine2& worldToOutput) {
+  quads_.clear();
+  for (auto& [id, source] : quadSources_) source(camera, quads_);
+  // Quads are made fresh each frame, so they count as created after every sprite renderer.
+  size_t sequence = camera.world().family(ComponentFamily::Renderer).size();
+  for (const WorldQuad& quad : quads_) {
+    Affine2 toOutput = worldToOutput.after(quadToWorld(quad));
+    if (!visible({std::fabs(quad.size.x) * 0.5f, std::fabs(quad.size.y) * 0.5f}, toOutput)) {
+      ++stats_.culled;
+      continue;
+    }
+    items_.push_back({{quad.sortingOrder, quad.centre.z, sequence++}, nullptr, &quad, toOutput});
+  }
+}
+
+void Renderer::drawWorldItem(const WorldItem& item) {
+  ++stats_.sprites;
+  if (item.quad) {
+    const WorldQuad& q = *item.quad;
+    if (q.sprite.empty()) {
+      paintMesh(target_, nullptr, buildSpriteMesh(DrawMode::Simple, q.size, q.sprite, q.size), item.toOutput,
+                q.color);
+      return;
+    }
+    drawPicture(q.sprite, DrawMode::Simple, q.size, q.size, false, false, item.toOutput, q.color);
+    return;
+  }
+  const SpriteRenderer& s = *item.sprite;
+  drawPicture(s.sprite, s.drawMode, s.drawnSize(), s.sprite.size, s.flipX, s.flipY, item.toOutput,
+              s.finalColor());
+}
+
+void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX,
+                           bool flipY, const Affine2& toOutput, Color color) {
+  Vec2 span = pictureSpan(mode, drawnSize, basis);
+  PictureTexture texture =
+      pictures_.get(sprite.picture, {span.x * toOutput.scaleX(), span.y * toOutput.scaleY()});
+  if (!texture.texture) return;
+  if (texture.placeholder) {
+    // The stand-in keeps the sprite's place and fade, not its tint: it should look missing.
+    Vec2 full = {std::fabs(drawnSize.x), std::fabs(drawnSize.y)};
+    paintMesh(target_, texture.texture, buildSpriteMesh(DrawMode::Simple, full, sprite, full), toOutput,
+              {1, 1, 1, std::clamp(color.a, 0.0f, 1.0f)});
+    return;
+  }
+  std::vector<MeshQuad> mesh = buildSpriteMesh(mode, drawnSize, sprite, basis);
+  flipMesh(mesh, flipX, flipY);
+  paintMesh(target_, texture.texture, mesh, toOutput, color);
+}
+
+}  // namespace engine
