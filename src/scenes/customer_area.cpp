@@ -1,0 +1,7 @@
+#include "scenes/gameplay_scene.h"
+
+namespace game {
+
+void buildCustomerArea(engine::World&, GameplayScene&) {}
+
+}  // namespace game

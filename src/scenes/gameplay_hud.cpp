@@ -1,0 +1,7 @@
+#include "scenes/gameplay_scene.h"
+
+namespace game {
+
+void buildGameplayHud(engine::World&, GameplayScene&) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "scenes/game_scenes.h"
+
+namespace game {
+
+void buildLevelSelectionScene(engine::World&) {}
+
+}  // namespace game

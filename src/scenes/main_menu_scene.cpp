@@ -1,0 +1,7 @@
+#include "scenes/game_scenes.h"
+
+namespace game {
+
+void buildMainMenuScene(engine::World&) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "scenes/gameplay_scene.h"
+
+namespace game {
+
+void buildStations(engine::World&, GameplayScene&) {}
+
+}  // namespace game
