@@ -31,7 +31,7 @@ std::string usage() {
 
   --headless            run without a window at a fixed frame time (tests, scripts)
   --dt SECONDS          frame time of headless runs (default 0.016667)
-  --seed N              seed every random draw (default: from the clock)
+  --seed N              seed every random draw (default: fixed when headless, else from the clock)
   --data-dir DIR        keep the settings (coins, levels, consent) in DIR
   --assets DIR          look for pictures and sounds in DIR first
   --scene N             start in scene N (0 menu, 1 level selection, 2 gameplay)

@@ -10,21 +10,21 @@ namespace app {
 // The command line of the game.
 struct Options {
   bool headless = false;
-  float dt = 1.0f / 60.0f;          // fixed frame time of headless runs
-  std::optional<uint64_t> seed;     // none: seeded from the clock
-  std::string dataDir;              // empty: the per-user data folder
-  std::string assetsDir;            // extra asset root searched first
-  std::optional<int> scene;         // scene to start in (default: the main menu)
-  std::optional<int> level;         // level to play when starting in the gameplay scene
-  std::string script;               // script file, "-" for standard input
-  double maxSeconds = 0;            // bound on simulated time; 0 = the default for the mode
-  std::string screenshot;           // one-off picture ...
-  double screenshotAfter = 0;       // ... after this many simulated seconds
+  float dt = 1.0f / 60.0f;       // fixed frame time of headless runs
+  std::optional<uint64_t> seed;  // none: fixed when headless, from the clock in a window
+  std::string dataDir;           // empty: the per-user data folder
+  std::string assetsDir;         // extra asset root searched first
+  std::optional<int> scene;      // scene to start in (default: the main menu)
+  std::optional<int> level;      // level to play when starting in the gameplay scene
+  std::string script;            // script file, "-" for standard input
+  double maxSeconds = 0;         // bound on simulated time; 0 = the default for the mode
+  std::string screenshot;        // one-off picture ...
+  double screenshotAfter = 0;    // ... after this many simulated seconds
   std::string logFile;
-  bool quiet = false;               // no info lines on stderr
+  bool quiet = false;  // no info lines on stderr
   bool fullscreen = false;
   bool mute = false;
-  std::string autoplay;             // "", "skilled" or "sloppy"
+  std::string autoplay;  // "", "skilled" or "sloppy"
   bool help = false;
   bool version = false;
 };

@@ -1,12 +1,149 @@
 #include "app/run.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "app/game_state_report.h"
+#include "app/options.h"
+#include "app/script_driver.h"
+#include "platform/app_services/app_services.h"
 
 namespace app {
 
-int run(int, char**) {
-  std::fprintf(stderr, "icecream: not ready yet\n");
-  return 1;
+namespace {
+
+// Exit codes the README documents.
+constexpr int kExitOk = 0;
+constexpr int kExitNoBackend = 1;
+constexpr int kExitBadOptions = 2;
+constexpr int kExitBadScript = 3;
+constexpr int kExitTimeLimit = 4;
+
+// Headless runs without a script stop by themselves after this much simulated time, so a
+// forgotten option never hangs a CI job.
+constexpr double kHeadlessDefaultSeconds = 600;
+// Scripts and windowed script demos get a generous bound too.
+constexpr double kScriptDefaultSeconds = 3600;
+// A window that stalls (dragged, debugger) catches up at most this many steps per picture.
+constexpr int kMaxCatchUpSteps = 5;
+
+DriverHost hostFor(GameSession& session) {
+  DriverHost host;
+  host.stepFrame = [&session] { session.frame(); };
+  host.screenshot = [&session](const std::string& path) {
+    return session.backend->screenshot(*session.engine, path);
+  };
+  host.reportGameState = reportGameState;
+  return host;
+}
+
+int runScript(GameSession& session, const Options& options) {
+  double bound = options.maxSeconds > 0 ? options.maxSeconds : kScriptDefaultSeconds;
+  ScriptDriver driver(*session.engine, hostFor(session), std::cout, bound);
+  ScriptOutcome outcome;
+  if (options.script == "-") {
+    outcome = driver.run(std::cin, false);
+  } else {
+    std::ifstream file(options.script);
+    if (!file) {
+      std::fprintf(stderr, "icecream: cannot read the script '%s'\n", options.script.c_str());
+      return kExitBadOptions;
+    }
+    outcome = driver.run(file, true);
+  }
+  switch (outcome) {
+    case ScriptOutcome::Finished:
+    case ScriptOutcome::Quit:
+      return kExitOk;
+    case ScriptOutcome::BadLine:
+      std::fprintf(stderr, "icecream: %s\n", driver.error().c_str());
+      return kExitBadScript;
+    case ScriptOutcome::TimeLimit:
+      std::fprintf(stderr, "icecream: %s\n", driver.error().c_str());
+      return kExitTimeLimit;
+  }
+  return kExitOk;
+}
+
+// Runs until the screenshot time, writes it and stops.
+int runToScreenshot(GameSession& session, const Options& options) {
+  engine::Engine& e = *session.engine;
+  while (e.clock().unscaledTime() + 1e-6 < options.screenshotAfter)
+    if (!session.frame()) return kExitOk;
+  // One frame more, so that what the last step changed has been laid out.
+  if (!session.frame()) return kExitOk;
+  if (!session.backend->screenshot(e, options.screenshot)) {
+    std::fprintf(stderr, "icecream: could not write the screenshot '%s'\n", options.screenshot.c_str());
+    return kExitNoBackend;
+  }
+  return kExitOk;
+}
+
+int runHeadless(GameSession& session, const Options& options) {
+  engine::Engine& e = *session.engine;
+  double bound = options.maxSeconds > 0 ? options.maxSeconds : kHeadlessDefaultSeconds;
+  while (e.clock().unscaledTime() < bound)
+    if (!session.frame()) return kExitOk;
+  return kExitOk;
+}
+
+// The window: fixed logical steps, as many as the wall clock asks for, bounded so a stall
+// does not turn into a burst of frames; one picture per loop.
+int runWindowed(GameSession& session, const Options& options) {
+  engine::Engine& e = *session.engine;
+  engine::Backend& backend = *session.backend;
+  double owed = 0;
+  while (true) {
+    if (!backend.pumpEvents(e)) return kExitOk;
+    owed += backend.frameSeconds();
+    int steps = 0;
+    while (owed >= session.fixedStep && steps < kMaxCatchUpSteps) {
+      e.step(session.fixedStep);
+      owed -= session.fixedStep;
+      ++steps;
+    }
+    if (steps == kMaxCatchUpSteps) owed = 0;
+    if (e.app().quitRequested()) return kExitOk;
+    if (options.maxSeconds > 0 && e.clock().unscaledTime() >= options.maxSeconds) return kExitOk;
+    backend.present(e);
+  }
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = parseOptions(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "icecream: %s\n", parsed.error.c_str());
+    return kExitBadOptions;
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(usage().c_str(), stdout);
+    return kExitOk;
+  }
+  if (options.version) {
+    std::puts("icecream 1.0");
+    return kExitOk;
+  }
+
+  SessionResult opened = openSession(options);
+  if (!opened.session) {
+    std::fprintf(stderr, "icecream: %s\n", opened.error.c_str());
+    return kExitNoBackend;
+  }
+  GameSession& session = *opened.session;
+  startFirstScene(*session.engine, options);
+
+  if (!options.script.empty()) return runScript(session, options);
+  if (!options.screenshot.empty()) return runToScreenshot(session, options);
+  if (options.headless) return runHeadless(session, options);
+  return runWindowed(session, options);
 }
 
 }  // namespace app

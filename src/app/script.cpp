@@ -83,13 +83,15 @@ ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
     if (!wantArgs(5, "drag-world X1 Y1 X2 Y2 FRAMES")) return result;
     if (!toFloat(w[1], c.x1) || !toFloat(w[2], c.y1) || !toFloat(w[3], c.x2) || !toFloat(w[4], c.y2))
       return bad("coordinates must be numbers");
-    if (!toCount(w[5], c.frames) || c.frames < 1) return bad("'" + w[5] + "' is not a frame count of 1 or more");
+    if (!toCount(w[5], c.frames) || c.frames < 1)
+      return bad("'" + w[5] + "' is not a frame count of 1 or more");
     c.kind = ScriptCommand::Kind::DragWorld;
   } else if (verb == "drag") {
     if (!wantArgs(3, "drag NAME NAME FRAMES")) return result;
     c.name = w[1];
     c.name2 = w[2];
-    if (!toCount(w[3], c.frames) || c.frames < 1) return bad("'" + w[3] + "' is not a frame count of 1 or more");
+    if (!toCount(w[3], c.frames) || c.frames < 1)
+      return bad("'" + w[3] + "' is not a frame count of 1 or more");
     c.kind = ScriptCommand::Kind::Drag;
   } else if (verb == "key") {
     if (!wantArgs(1, "key back|mute|pause")) return result;

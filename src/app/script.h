@@ -16,9 +16,9 @@ struct ScriptCommand {
   int frames = 0;           // frames, drag-world, drag
   std::string name, name2;  // tap NAME, drag NAME NAME
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::string key;          // key back | mute | pause
-  std::string file;         // shot FILE
-  bool objects = false;     // state objects
+  std::string key;       // key back | mute | pause
+  std::string file;      // shot FILE
+  bool objects = false;  // state objects
 };
 
 struct ScriptLine {

@@ -112,7 +112,8 @@ bool ScriptDriver::fail(const ScriptCommand& c, const std::string& why) {
 bool ScriptDriver::execute(const ScriptCommand& c) {
   using Kind = ScriptCommand::Kind;
   switch (c.kind) {
-    case Kind::Wait: return runFor(c.seconds);
+    case Kind::Wait:
+      return runFor(c.seconds);
     case Kind::Frames:
       for (int i = 0; i < c.frames; ++i)
         if (!frame()) return false;
@@ -129,7 +130,8 @@ bool ScriptDriver::execute(const ScriptCommand& c) {
       if (!p) return fail(c, "there is no main camera to tap through");
       return tapAt(*p);
     }
-    case Kind::TapScreen: return tapAt({c.x1, c.y1});
+    case Kind::TapScreen:
+      return tapAt({c.x1, c.y1});
     case Kind::DragWorld: {
       auto a = worldToScreen({c.x1, c.y1, 0});
       auto b = worldToScreen({c.x2, c.y2, 0});
@@ -147,17 +149,24 @@ bool ScriptDriver::execute(const ScriptCommand& c) {
       return dragBetween(*a, *b, c.frames);
     }
     case Kind::Key: {
-      engine::Key key = c.key == "back" ? engine::Key::Back : c.key == "mute" ? engine::Key::Mute : engine::Key::Pause;
+      engine::Key key = c.key == "back"   ? engine::Key::Back
+                        : c.key == "mute" ? engine::Key::Mute
+                                          : engine::Key::Pause;
       engine_.input().feedKeyDown(key);
       if (!frame()) return false;
       engine_.input().feedKeyUp(key);
       return frame();
     }
     case Kind::Shot:
-      if (!host_.screenshot || !host_.screenshot(c.file)) return fail(c, "could not write the screenshot '" + c.file + "'");
+      if (!host_.screenshot || !host_.screenshot(c.file))
+        return fail(c, "could not write the screenshot '" + c.file + "'");
       return true;
-    case Kind::State: out_ << stateJson(c.objects) << std::endl; return true;
-    case Kind::Quit: outcome_ = ScriptOutcome::Quit; return false;
+    case Kind::State:
+      out_ << stateJson(c.objects) << std::endl;
+      return true;
+    case Kind::Quit:
+      outcome_ = ScriptOutcome::Quit;
+      return false;
   }
   return true;
 }

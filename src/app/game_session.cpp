@@ -1,0 +1,98 @@
+#include "app/game_session.h"
+
+#include <chrono>
+
+#include "level/level_curve.h"
+#include "platform/app_services/app_services.h"
+#include "platform/audio/audio.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/storage/data_folder.h"
+#include "scenes/game_scenes.h"
+#include "state/game_manager.h"
+
+namespace app {
+
+namespace {
+
+uint64_t seedFor(const Options& options) {
+  if (options.seed) return *options.seed;
+  // Headless runs repeat exactly unless asked otherwise; a window gets a new game each time.
+  if (options.headless) return engine::EngineSetup{}.seed;
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void configureLog(engine::Log& log, const Options& options) {
+  log.setStderrEnabled(true);
+  if (options.quiet) log.setMinimumLevel(engine::LogLevel::Warning);
+  if (!options.logFile.empty()) {
+    // The file gets every information line even when stderr is quiet.
+    log.setMinimumLevel(engine::LogLevel::Info);
+    if (options.quiet) log.setStderrEnabled(false);
+    log.openFile(options.logFile);
+  }
+}
+
+}  // namespace
+
+bool GameSession::frame() {
+  if (!backend->pumpEvents(*engine)) return false;
+  engine->step(fixedStep);
+  backend->present(*engine);
+  return !engine->app().quitRequested();
+}
+
+SessionResult openSession(const Options& options) {
+  SessionResult result;
+  auto session = std::make_unique<GameSession>();
+  engine::EngineSetup setup;
+  setup.dataFolder = options.dataDir.empty() ? engine::defaultDataFolder() : options.dataDir;
+  setup.seed = seedFor(options);
+  session->engine = std::make_unique<engine::Engine>(setup);
+  engine::Engine& e = *session->engine;
+  configureLog(e.log(), options);
+
+  auto roots = engine::AssetLoader::standardRoots(options.assetsDir);
+  session->assets = std::make_unique<engine::AssetLoader>(e.log(), roots);
+  e.setAudio(engine::openAudio(options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device,
+                               e.log(), e.clock()));
+  e.audio().assets().setRoots(roots);
+  if (options.mute) e.audio().setMuted(true);
+
+  engine::BackendResult backend;
+  if (options.headless) {
+    session->fixedStep = options.dt;
+    backend = engine::createHeadlessBackend(e, *session->assets, {options.dt});
+  } else {
+    engine::SdlSetup sdl;
+    sdl.fullscreen = options.fullscreen;
+    backend = engine::SdlBackend::create(e, *session->assets, sdl);
+  }
+  if (!backend) {
+    result.error = backend.error;
+    return result;
+  }
+  session->backend = std::move(backend.backend);
+  game::registerGameScenes(e.world());
+  result.session = std::move(session);
+  return result;
+}
+
+void startFirstScene(engine::Engine& engine, const Options& options) {
+  // --level alone means "play that level".
+  int scene = options.scene.value_or(options.level ? game::kGameplayScene : game::kMainMenuScene);
+  if (scene == game::kGameplayScene) {
+    // Straight into a level, as if its button had been pressed in the level selection.
+    int level = options.level.value_or(1);
+    game::LevelTuning tuning = game::levelTuning(level);
+    game::GameManager& gm = game::GameManager::Instance();
+    gm.lv = level;
+    gm.Manager_timer = tuning.timer;
+    gm.Manager_customer = tuning.customer;
+    gm.Manager_NumberOfItems = tuning.NumberOfItems;
+    gm.Manager_NumberOfCoins = tuning.NumberOfCoins;
+  }
+  engine.world().loadSceneNow(scene);
+}
+
+}  // namespace app

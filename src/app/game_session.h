@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/backend/backend.h"
+#include "platform/engine.h"
+
+namespace app {
+
+// One run of the game: the engine with the game's scenes registered, the asset loader and the
+// backend chosen by the options. Made by openSession; the loops in run.cpp drive it.
+struct GameSession {
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::AssetLoader> assets;
+  std::unique_ptr<engine::Backend> backend;
+  float fixedStep = 1.0f / 60.0f;
+
+  // One frame: events in, one engine step, the picture out.
+  bool frame();
+};
+
+struct SessionResult {
+  std::unique_ptr<GameSession> session;
+  std::string error;  // why no session could start (no display, no renderer)
+};
+
+SessionResult openSession(const Options& options);
+
+// The first scene: the main menu, or the one asked for (scene 2 plays --level, default 1).
+void startFirstScene(engine::Engine& engine, const Options& options);
+
+}  // namespace app
