@@ -1,0 +1,69 @@
+#include "customers/scene_lookup.h"
+
+#include <charconv>
+
+#include "customers/customer_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/engine.h"
+#include "platform/render/sprite_renderer.h"
+#include "presentation/camer_movement.h"
+
+namespace game {
+
+void WarnOnce::operator()(engine::Log& log, std::string_view message) {
+  if (said_.count(message) != 0) return;
+  said_.emplace(message);
+  log.warning(message);
+}
+
+namespace {
+engine::AudioSource* audioOf(engine::Engine& engine, std::string_view name) {
+  engine::GameObject* object = engine.world().find(name);
+  return object ? object->get<engine::AudioSource>() : nullptr;
+}
+}  // namespace
+
+bool playSoundOf(engine::Engine& engine, std::string_view name) {
+  engine::AudioSource* source = audioOf(engine, name);
+  if (!source) return false;
+  source->play();
+  return true;
+}
+
+void stopSoundOf(engine::Engine& engine, std::string_view name) {
+  if (engine::AudioSource* source = audioOf(engine, name); source && source->isPlaying()) source->stop();
+}
+
+void setPointerVisible(engine::Engine& engine, std::string_view pointerName, bool visible) {
+  engine::GameObject* pointer = engine.world().find(pointerName);
+  engine::GameObject* picture = pointer ? pointer->child(0) : nullptr;
+  auto* sprite = picture ? picture->get<engine::SpriteRenderer>() : nullptr;
+  if (!sprite) return;
+  sprite->color = {1, 1, 1, visible ? 1.0f : 0.0f};
+}
+
+engine::GameObject* customerAreaCamera(engine::GameObject* customerArea) {
+  return customerArea ? customerArea->child(0) : nullptr;
+}
+
+CustomerManager* customerManagerOf(engine::GameObject* customerArea) {
+  if (engine::GameObject* camera = customerAreaCamera(customerArea))
+    if (auto* manager = camera->get<CustomerManager>()) return manager;
+  return CustomerManager::instance.get();
+}
+
+void setCustomerCameraIsMain(engine::GameObject* camera, bool isMain) {
+  if (!camera) return;
+  if (auto* listener = camera->get<engine::AudioListener>()) listener->setEnabled(isMain);
+  if (auto* panning = camera->get<CamerMovement>()) panning->setEnabled(isMain);
+  camera->setTag(isMain ? "MainCamera" : "Untagged");
+}
+
+std::string decimal(float value) {
+  char text[32];
+  auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+
+}  // namespace game
