@@ -12,18 +12,27 @@ namespace {
 
 b2BodyType toBox2D(BodyType type) {
   switch (type) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Dynamic:
+      break;
   }
   return b2_dynamicBody;
 }
 
 // Box2D asserts on negative or NaN damping and spreads a NaN gravity scale to every contact.
-float dampingOf(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
-float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float dampingOf(float v) {
+  return std::isfinite(v) && v > 0 ? v : 0;
+}
+float finiteOr(float v, float fallback) {
+  return std::isfinite(v) ? v : fallback;
+}
 
-bool wantsBody(const Rigidbody2D& rigidbody) { return rigidbody.isActiveAndEnabled() && rigidbody.simulated; }
+bool wantsBody(const Rigidbody2D& rigidbody) {
+  return rigidbody.isActiveAndEnabled() && rigidbody.simulated;
+}
 
 int depthOf(const GameObject& object) {
   int depth = 0;
@@ -31,7 +40,9 @@ int depthOf(const GameObject& object) {
   return depth;
 }
 
-Pose poseOfBody(const b2Body& body) { return {body.GetPosition(), body.GetAngle()}; }
+Pose poseOfBody(const b2Body& body) {
+  return {body.GetPosition(), body.GetAngle()};
+}
 
 // Sums the fixtures' mass with the given density of each; masses, centres and inertias about
 // the body origin simply add up.
@@ -72,11 +83,25 @@ b2MassData massDataFor(b2Body& body, float mass, bool autoMass) {
   return data;
 }
 
+// Wakes every body with a fixture in the box.
+class WakeInBox : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* fixture) override {
+    fixture->GetBody()->SetAwake(true);
+    return true;
+  }
+};
+
 }  // namespace
 
 void wakeTouching(b2Body& body) {
   body.SetAwake(true);
   for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+  // Bodies the move has only just reached have no contact yet, and a sleeping body never
+  // starts one: a trigger put over a resting piece would go unnoticed.
+  WakeInBox wake;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    body.GetWorld()->QueryAABB(&wake, f->GetAABB(0));
 }
 
 void PhysicsBackend::syncBodies() {
@@ -84,7 +109,8 @@ void PhysicsBackend::syncBodies() {
   for (size_t i = 0; i < list.size(); ++i)
     if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(list[i])) syncBody(*rigidbody);
   // Whatever was not seen is freed, destroyed, inactive or switched off.
-  for (auto it = bodies_.begin(); it != bodies_.end();) it = it->second.seen == syncCount_ ? std::next(it) : removeBody(it);
+  for (auto it = bodies_.begin(); it != bodies_.end();)
+    it = it->second.seen == syncCount_ ? std::next(it) : removeBody(it);
 }
 
 void PhysicsBackend::syncBody(Rigidbody2D& rigidbody) {
@@ -141,7 +167,8 @@ void PhysicsBackend::updateBody(BodyRecord& record, Rigidbody2D& rigidbody, cons
   record.bodyPose = pose;
 }
 
-std::map<HandleKey, BodyRecord>::iterator PhysicsBackend::removeBody(std::map<HandleKey, BodyRecord>::iterator it) {
+std::map<HandleKey, BodyRecord>::iterator PhysicsBackend::removeBody(
+    std::map<HandleKey, BodyRecord>::iterator it) {
   BodyRecord& record = it->second;
   forgetFixturesOf(record.body);
   if (Rigidbody2D* rigidbody = record.rigidbody.get()) {
@@ -196,7 +223,8 @@ void PhysicsBackend::moveObject(BodyRecord& record) {
   object.setPosition({now.position.x, now.position.y, object.position().z});
   // Turn by what the body turned, so any x or y rotation of the object (a mirrored sprite) stays.
   float turn = now.angle - record.bodyPose.angle;
-  if (turn != 0) object.setEulerAngles((Quat::fromEuler({0, 0, turn * kRadToDeg}) * object.rotation()).toEuler());
+  if (turn != 0)
+    object.setEulerAngles((Quat::fromEuler({0, 0, turn * kRadToDeg}) * object.rotation()).toEuler());
   // The pose read back, not the body's: comparing against it next frame tells game moves apart
   // from rounding on the way through the hierarchy.
   record.objectPose = poseOf(object);
@@ -205,8 +233,10 @@ void PhysicsBackend::moveObject(BodyRecord& record) {
 
 void PhysicsBackend::warnOnce(const Component& component, const std::string& problem) {
   if (!warned_.insert(keyOf(component)).second) return;
-  engine_.log().warning("Physics: the " + std::string(component.family() == ComponentFamily::Body ? "Rigidbody2D" : "collider") +
-                        " on '" + component.gameObject().name() + "' " + problem);
+  engine_.log().warning(
+      "Physics: the " +
+      std::string(component.family() == ComponentFamily::Body ? "Rigidbody2D" : "collider") + " on '" +
+      component.gameObject().name() + "' " + problem);
 }
 
 }  // namespace engine

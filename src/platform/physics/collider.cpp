@@ -25,7 +25,9 @@ Rect Collider2D::worldBounds() const {
   return r;
 }
 
-bool Collider2D::boundsContain(Vec2 p) const { return isActiveAndEnabled() && worldBounds().contains(p); }
+bool Collider2D::boundsContain(Vec2 p) const {
+  return isActiveAndEnabled() && worldBounds().contains(p);
+}
 
 bool Collider2D::overlapPoint(Vec2 p) const {
   if (!isActiveAndEnabled()) return false;

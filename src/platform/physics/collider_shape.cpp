@@ -15,7 +15,9 @@ constexpr float kWeldDistance = b2_linearSlop;
 // Well above what Box2D's centroid computation asserts on.
 constexpr float kMinArea = 1e-4f;
 
-float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 std::vector<b2Vec2> welded(const std::vector<b2Vec2>& points) {
   std::vector<b2Vec2> kept;
@@ -76,7 +78,9 @@ ShapeProblem problemOf(const std::vector<Vec2>& localOutline) {
 
 }  // namespace
 
-bool Pose::finite() const { return position.IsValid() && std::isfinite(angle); }
+bool Pose::finite() const {
+  return position.IsValid() && std::isfinite(angle);
+}
 
 Pose poseOf(const GameObject& object) {
   Vec3 p = object.position();
@@ -86,12 +90,18 @@ Pose poseOf(const GameObject& object) {
 
 const char* describe(ShapeProblem problem) {
   switch (problem) {
-    case ShapeProblem::None: return "fine";
-    case ShapeProblem::Collapsed: return "scaled down to nothing";
-    case ShapeProblem::TooFewCorners: return "has fewer than 3 corners";
-    case ShapeProblem::TooManyCorners: return "has more than 8 corners around its outline";
-    case ShapeProblem::Flat: return "encloses no area";
-    case ShapeProblem::NotFinite: return "has corners that are not finite numbers";
+    case ShapeProblem::None:
+      return "fine";
+    case ShapeProblem::Collapsed:
+      return "scaled down to nothing";
+    case ShapeProblem::TooFewCorners:
+      return "has fewer than 3 corners";
+    case ShapeProblem::TooManyCorners:
+      return "has more than 8 corners around its outline";
+    case ShapeProblem::Flat:
+      return "encloses no area";
+    case ShapeProblem::NotFinite:
+      return "has corners that are not finite numbers";
   }
   return "is unusable";
 }

@@ -25,7 +25,9 @@ bool sameCorners(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b) {
          });
 }
 
-float nonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
+float nonNegative(float v) {
+  return std::isfinite(v) && v > 0 ? v : 0;
+}
 
 b2PolygonShape polygonOf(const ConvexShape& shape) {
   b2PolygonShape polygon;
@@ -76,8 +78,9 @@ void PhysicsBackend::syncCollider(Collider2D& collider) {
   record.seen = syncCount_;
 }
 
-ColliderRecord& PhysicsBackend::createCollider(Collider2D& collider, Rigidbody2D* owner, BodyRecord* ownerBody,
-                                               const Pose& frame, const ConvexShape& shape) {
+ColliderRecord& PhysicsBackend::createCollider(Collider2D& collider, Rigidbody2D* owner,
+                                               BodyRecord* ownerBody, const Pose& frame,
+                                               const ConvexShape& shape) {
   ColliderRecord& record = colliders_[keyOf(collider)];
   record.collider = &collider;
   record.id = nextColliderId_++;

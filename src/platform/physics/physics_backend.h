@@ -22,8 +22,12 @@ class Engine;
 // Records are keyed by the component's slot and generation, so a freed component's record is
 // found (and its Box2D objects removed) without ever touching the freed component.
 using HandleKey = std::pair<uint32_t, uint32_t>;
-inline HandleKey keyOf(const ComponentHandle& h) { return {h.index(), h.generation()}; }
-inline HandleKey keyOf(const Component& c) { return {c.slotIndex(), c.slotGeneration()}; }
+inline HandleKey keyOf(const ComponentHandle& h) {
+  return {h.index(), h.generation()};
+}
+inline HandleKey keyOf(const Component& c) {
+  return {c.slotIndex(), c.slotGeneration()};
+}
 
 // A Rigidbody2D's Box2D body.
 struct BodyRecord {
@@ -43,7 +47,7 @@ struct BodyRecord {
 // own that follows the collider's transform.
 struct ColliderRecord {
   ComponentRef<Collider2D> collider;
-  uint64_t id = 0;  // names this fixture in the kinematic overlap pairs
+  uint64_t id = 0;                  // names this fixture in the kinematic overlap pairs
   ComponentRef<Rigidbody2D> owner;  // empty for a follower
   b2Body* body = nullptr;
   b2Fixture* fixture = nullptr;
@@ -109,8 +113,10 @@ class PhysicsBackend {
   void syncCollider(Collider2D& collider);
   ColliderRecord& createCollider(Collider2D& collider, Rigidbody2D* owner, BodyRecord* ownerBody,
                                  const Pose& frame, const ConvexShape& shape);
-  void updateCollider(ColliderRecord& record, Collider2D& collider, const Pose& frame, const ConvexShape& shape);
-  std::map<HandleKey, ColliderRecord>::iterator removeCollider(std::map<HandleKey, ColliderRecord>::iterator it);
+  void updateCollider(ColliderRecord& record, Collider2D& collider, const Pose& frame,
+                      const ConvexShape& shape);
+  std::map<HandleKey, ColliderRecord>::iterator removeCollider(
+      std::map<HandleKey, ColliderRecord>::iterator it);
   // Forgets the fixtures on a body that is about to be destroyed (Box2D frees them with it).
   void forgetFixturesOf(b2Body* body);
   void markMassDirty(const ComponentHandle& owner);
