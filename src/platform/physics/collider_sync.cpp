@@ -110,6 +110,8 @@ ColliderRecord& PhysicsBackend::createCollider(Collider2D& collider, Rigidbody2D
   def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
   record.fixture = record.body->CreateFixture(&def);
   collider.backendFixture = record.fixture;
+  // Box2D wakes bodies for a new solid overlap only; a new trigger over a resting piece must too.
+  wakeTouching(*record.body);
   return record;
 }
 
