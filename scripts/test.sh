@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then a short fuzz run of the readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -12,3 +12,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 BUILD_DIR=build-sanitize ./scripts/build.sh -DICECREAM_SANITIZE=ON -DICECREAM_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# A short fuzz run of the file and script readers in build-fuzz/ (clang); scripts/fuzz.sh runs longer.
+./scripts/fuzz.sh 20
