@@ -90,7 +90,7 @@ void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& w
   }
   items_.clear();
   gatherSprites(engine, worldToOutput);
-  gatherQuads(camera, worldToOutput);
+  gatherQuads(engine, camera, worldToOutput);
   sortForDrawing(items_);
   for (const WorldItem& item : items_) drawWorldItem(item);
   drawCanvases(engine, &camera, worldToOutput);

@@ -50,6 +50,7 @@ class Renderer {
   void draw(Engine& engine, const Letterbox& box);
 
   // Other systems' world quads, asked for once per camera and drawn sorted with the sprites.
+  // The engine's particles are always among them; these are for anything else.
   int addQuadSource(QuadSource source);
   void removeQuadSource(int id);
 
@@ -74,7 +75,7 @@ class Renderer {
 
   void drawCamera(Engine& engine, const Camera& camera, const Affine2& worldToOutput);
   void gatherSprites(Engine& engine, const Affine2& worldToOutput);
-  void gatherQuads(const Camera& camera, const Affine2& worldToOutput);
+  void gatherQuads(Engine& engine, const Camera& camera, const Affine2& worldToOutput);
   void drawWorldItem(const WorldItem& item);
   void drawCanvases(Engine& engine, const Camera* camera, const Affine2& worldToOutput);
   void drawUiObject(GameObject& object, const Affine2& worldToOutput, const Affine2& post);
