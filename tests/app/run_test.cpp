@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/run_game.h"
+
+namespace {
+
+struct ExitCase {
+  std::string arguments;
+  std::string input;
+  int exitCode;
+  std::string message;
+};
+
+class RunExits : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(RunExits, WithTheDocumentedCodeAndAClearMessage) {
+  TempFolder data;
+  const ExitCase& c = GetParam();
+  GameRun run = runGame("--headless --quiet --data-dir " + data.path() + " " + c.arguments, c.input);
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+  EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunExits,
+    ::testing::Values(ExitCase{"--bogus", "", 2, "unknown option '--bogus'"},
+                      ExitCase{"--level 99", "", 2, "--level wants a whole number from 1 to 20"},
+                      ExitCase{"--script /nonexistent/script.txt", "", 2, "cannot read the script"},
+                      ExitCase{"--script -", "wait 0.1\njump around\n", 3, "line 2"},
+                      ExitCase{"--script - --max-seconds 1", "wait 5\n", 4, "--max-seconds"},
+                      ExitCase{"--script -", "wait 0.5\nquit\nwait 100\n", 0, ""},
+                      ExitCase{"--help", "", 0, "usage: icecream"}));
+
+TEST(Run, AScriptedStateLineIsOneJsonObjectWithTheGameRecord) {
+  TempFolder data;
+  GameRun run = runGame("--headless --quiet --data-dir " + data.path() + " --scene 2 --level 4 --script -",
+                        "wait 0.5\nstate\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.out.find("{\"frame\":30,"), 0u) << run.out;
+  EXPECT_NE(run.out.find("\"lv\":4"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"scene\":2"), std::string::npos) << run.out;
+}
+
+TEST(Run, AOneOffScreenshotIsWrittenAsAPng) {
+  TempFolder data;
+  std::string png = data.path() + "/shot.png";
+  GameRun run =
+      runGame("--headless --quiet --data-dir " + data.path() + " --screenshot " + png + " --after 0.2");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  ASSERT_TRUE(std::filesystem::exists(png));
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+}  // namespace

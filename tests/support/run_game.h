@@ -1,0 +1,61 @@
+#pragma once
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+// Runs the game binary as a separate process with a shell-quoted argument string and collects
+// what it printed, so tests see exactly what a player or a CI job sees.
+struct GameRun {
+  int exitCode = -1;
+  std::string out;  // stdout and stderr together
+};
+
+inline GameRun runGame(const std::string& arguments, const std::string& input = "") {
+  std::string command = std::string(ICECREAM_BINARY) + " " + arguments + " 2>&1";
+  std::string inputFile;
+  if (!input.empty()) {
+    char name[] = "/tmp/icecream-input-XXXXXX";
+    int fd = mkstemp(name);
+    if (fd >= 0) {
+      FILE* f = fdopen(fd, "w");
+      std::fputs(input.c_str(), f);
+      std::fclose(f);
+      inputFile = name;
+      command += " < " + inputFile;
+    }
+  }
+  GameRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer{};
+  size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (!inputFile.empty()) std::filesystem::remove(inputFile);
+  return run;
+}
+
+// A fresh data folder, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/icecream-data-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
