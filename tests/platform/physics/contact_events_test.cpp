@@ -74,11 +74,11 @@ TEST_F(ContactEventsTest, CallbacksComeInThePhysicsPhaseOnceTheStepHasMovedThePi
 
 // Acts on what it touches from inside the callback.
 struct Bully : Cloneable<Bully, Behaviour> {
-  std::function<void(Collider2D&, Bully&)> act;
-  int heard = 0;
-  void onContactBegin(Collider2D& other) override {
-    ++heard;
-    act(other, *this);
+  std::function<void()> act;
+  int* heard = nullptr;
+  void onContactBegin(Collider2D&) override {
+    ++*heard;
+    act();
   }
 };
 
@@ -102,15 +102,17 @@ TEST_F(ContactEventsTest, CallbackMayDestroyOrSwitchOffTheOtherSideAndLaterEvent
     GameObject& left = addPiece("left", {-1, 1});
     GameObject& right = addPiece("right", {1, 1});
     std::vector<ObjectRef> pieces = {left, right};
+    int floorHeard = 0;
     Bully& bully = floor.add<Bully>();
-    bully.act = [&](Collider2D&, Bully&) {
+    bully.heard = &floorHeard;
+    bully.act = [&] {
       for (ObjectRef& p : pieces)
         if (GameObject* o = p.get(); o && o->activeSelf() && !o->destroyPending()) c.removal(*o);
     };
     listen(left);
     listen(right);
     steps(60);
-    EXPECT_EQ(bully.heard, 1);
+    EXPECT_EQ(floorHeard, 1);
     EXPECT_FALSE(heardTheDead);
     EXPECT_LE(heard.size(), 1u);  // only the piece whose event came first may have heard
     steps(30);                    // the simulation goes on without them
