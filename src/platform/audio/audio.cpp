@@ -15,7 +15,9 @@ VoiceId nextVoiceId() {
   return ++next;
 }
 
-size_t categoryIndex(SoundCategory category) { return category == SoundCategory::Music ? 1 : 0; }
+size_t categoryIndex(SoundCategory category) {
+  return category == SoundCategory::Music ? 1 : 0;
+}
 }  // namespace
 
 Audio::Audio(Log& log, const Clock& clock)
@@ -63,7 +65,9 @@ void Audio::stopAll() {
   voices_.clear();
 }
 
-bool Audio::isPlaying(VoiceId voice) const { return voices_.count(voice) != 0 && voicePlaying(voice); }
+bool Audio::isPlaying(VoiceId voice) const {
+  return voices_.count(voice) != 0 && voicePlaying(voice);
+}
 
 void Audio::setVolume(VoiceId voice, float volume) {
   auto it = voices_.find(voice);
@@ -89,14 +93,22 @@ void Audio::setCategoryVolume(SoundCategory category, float volume) {
   applyGains();
 }
 
-float Audio::categoryVolume(SoundCategory category) const { return categoryVolumes_[categoryIndex(category)]; }
+float Audio::categoryVolume(SoundCategory category) const {
+  return categoryVolumes_[categoryIndex(category)];
+}
 
 void Audio::applyGains() {
   for (auto& [id, voice] : voices_) setVoiceGain(id, gainOf(voice.options));
 }
 
 void Audio::forgetFinishedVoices() {
-  std::erase_if(voices_, [this](const auto& entry) { return !voicePlaying(entry.first); });
+  // The device side lets go of a finished voice too; otherwise every one-shot of a long
+  // session would stay in its books.
+  std::erase_if(voices_, [this](const auto& entry) {
+    if (voicePlaying(entry.first)) return false;
+    stopVoice(entry.first);
+    return true;
+  });
 }
 
 void Audio::update(Engine& engine) {

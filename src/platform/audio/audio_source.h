@@ -16,7 +16,11 @@ class AudioSource : public Cloneable<AudioSource> {
   AudioSource() = default;
   // A copy does not inherit the original's playing voice.
   AudioSource(const AudioSource& o)
-      : Cloneable(o), clip(o.clip), volume(o.volume), loop(o.loop), playOnCreate(o.playOnCreate),
+      : Cloneable(o),
+        clip(o.clip),
+        volume(o.volume),
+        loop(o.loop),
+        playOnCreate(o.playOnCreate),
         category(o.category) {}
 
   ComponentFamily family() const override { return ComponentFamily::AudioSource; }

@@ -41,7 +41,8 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
     // The mixer decodes into a buffer of its own, so the file's bytes may go afterwards.
     SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
     loaded = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!loaded) warnOnce(clip, "audio: cannot load '" + file->path + "' (" + Mix_GetError() + "); it stays silent");
+    if (!loaded)
+      warnOnce(clip, "audio: cannot load '" + file->path + "' (" + Mix_GetError() + "); it stays silent");
   }
   chunks_[clip] = loaded;
   return loaded;

@@ -11,7 +11,8 @@ double SilentAudio::clipLength(const std::string& clip) {
   double seconds = 0;
   if (auto file = readClip(clip)) {
     WavLength wav = readWavLength(file->bytes);
-    if (!wav.ok()) warnOnce(clip, "audio: sound file '" + file->path + "' " + wav.problem + "; it stays silent");
+    if (!wav.ok())
+      warnOnce(clip, "audio: sound file '" + file->path + "' " + wav.problem + "; it stays silent");
     seconds = wav.seconds;
   }
   lengths_[clip] = seconds;

@@ -17,6 +17,8 @@ class SilentAudio : public Audio {
 
   // Seconds a voice has played (0 for unknown voices); for tests.
   double playedSeconds(VoiceId voice) const;
+  // Voices the device side still keeps; finished ones are let go of at the next update.
+  size_t heldVoices() const { return voices_.size(); }
 
  protected:
   bool startVoice(VoiceId voice, const std::string& clip, bool loop, float gain) override;
@@ -31,8 +33,8 @@ class SilentAudio : public Audio {
     double length = 0;
     double played = 0;
     bool loop = false;
-    bool held = false;       // paused with everything else
-    uint64_t startFrame = 0; // the frame it started in counts no time: it was not heard yet
+    bool held = false;        // paused with everything else
+    uint64_t startFrame = 0;  // the frame it started in counts no time: it was not heard yet
   };
   // Clip length in seconds; a file that is missing or cannot be read counts as 0 (warned once).
   double clipLength(const std::string& clip);

@@ -8,14 +8,20 @@ namespace engine {
 namespace {
 
 uint32_t littleEndian32(const unsigned char* b) {
-  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-         (static_cast<uint32_t>(b[3]) << 24);
+  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+         (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }
-uint16_t littleEndian16(const unsigned char* b) { return static_cast<uint16_t>(b[0] | (b[1] << 8)); }
+uint16_t littleEndian16(const unsigned char* b) {
+  return static_cast<uint16_t>(b[0] | (b[1] << 8));
+}
 
-bool tagIs(const unsigned char* b, const char* tag) { return std::memcmp(b, tag, 4) == 0; }
+bool tagIs(const unsigned char* b, const char* tag) {
+  return std::memcmp(b, tag, 4) == 0;
+}
 
-WavLength failure(std::string why) { return {0, std::move(why)}; }
+WavLength failure(std::string why) {
+  return {0, std::move(why)};
+}
 
 }  // namespace
 
@@ -32,7 +38,8 @@ WavLength readWavLength(std::span<const unsigned char> bytes) {
     if (tagIs(chunk, "fmt ")) {
       if (size < 16 || body + 16 > bytes.size()) return failure("has a short format chunk");
       byteRate = littleEndian32(bytes.data() + body + 8);
-      if (littleEndian16(bytes.data() + body + 2) == 0 || byteRate == 0) return failure("has no channels or no byte rate");
+      if (littleEndian16(bytes.data() + body + 2) == 0 || byteRate == 0)
+        return failure("has no channels or no byte rate");
     } else if (tagIs(chunk, "data")) {
       if (byteRate == 0) return failure("has its data before its format");
       // A header may promise more than the file holds (a cut-off download): count what is there.

@@ -57,6 +57,13 @@ Affine2 snappedAt(Affine2 toOutput, Vec2 localPoint) {
   return toOutput;
 }
 
+// A float as an int within [lo, hi]; NaN counts as lo.
+int boundedInt(float v, int lo, int hi) {
+  if (!(v >= static_cast<float>(lo))) return lo;
+  if (v >= static_cast<float>(hi)) return hi;
+  return static_cast<int>(v);
+}
+
 }  // namespace
 
 void Renderer::drawCanvases(Engine& engine, const Camera* camera, const Affine2& worldToOutput) {
@@ -120,9 +127,11 @@ void Renderer::drawText(const Text& text, const Affine2& toOutput) {
   request.bold = text.bold;
   request.pixelSize = rasterPixels;
   request.align = text.alignment;
-  request.wrapWidth = std::max(1, static_cast<int>(std::floor(text.size.x * texelsPerUnit)));
+  // Bounded before converting: a label rectangle of absurd width wraps nowhere rather than
+  // overflowing, and an outline never grows past the glyphs' own size.
+  request.wrapWidth = boundedInt(std::floor(text.size.x * texelsPerUnit), 1, 1000000);
   if (text.outlineWidth > 0)
-    request.outline = std::max(1, static_cast<int>(std::lround(text.outlineWidth * texelsPerUnit)));
+    request.outline = boundedInt(std::round(text.outlineWidth * texelsPerUnit), 1, rasterPixels);
   const TextTexture* label = texts_.get(request);
   if (!label) return;
 

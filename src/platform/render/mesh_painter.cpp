@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 SDL_Vertex vertex(const Affine2& toOutput, Vec2 local, Vec2 uv, SDL_Color color) {
   Vec2 p = toOutput.apply(local);

@@ -55,10 +55,15 @@ PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
   placeholder_.natural = {100, 100};
 }
 
-PictureCache::~PictureCache() { releaseTextures(); }
+PictureCache::~PictureCache() {
+  releaseTextures();
+}
 
 int PictureCache::rasterWidth(float pixels) {
-  int px = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxRasterSide);
+  // Clamped as a float first: a zero, huge or NaN size (a collapsed or runaway scale) must not
+  // overflow the conversion.
+  if (!(pixels > 1)) pixels = 1;
+  int px = static_cast<int>(std::ceil(std::min(pixels, static_cast<float>(kMaxRasterSide))));
   int step = std::max(16, highestPowerOfTwoAtMost(px) / 8);
   return std::min(kMaxRasterSide, (px + step - 1) / step * step);
 }

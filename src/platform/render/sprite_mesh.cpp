@@ -81,9 +81,12 @@ std::vector<MeshQuad> tiledMesh(Vec2 size, Vec2 tile) {
 
 std::vector<MeshQuad> buildSpriteMesh(DrawMode mode, Vec2 drawnSize, const Sprite& sprite, Vec2 basis) {
   switch (mode) {
-    case DrawMode::Simple: return simpleMesh(drawnSize);
-    case DrawMode::Sliced: return slicedMesh(drawnSize, sprite, basis);
-    case DrawMode::Tiled: return tiledMesh(drawnSize, basis);
+    case DrawMode::Simple:
+      return simpleMesh(drawnSize);
+    case DrawMode::Sliced:
+      return slicedMesh(drawnSize, sprite, basis);
+    case DrawMode::Tiled:
+      return tiledMesh(drawnSize, basis);
   }
   return simpleMesh(drawnSize);
 }

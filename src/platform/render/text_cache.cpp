@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kLabelBudgetBytes = size_t{24} << 20;
 constexpr size_t kMaxOpenFonts = 24;
 constexpr int kMaxFontPixels = 512;
 
@@ -28,7 +27,8 @@ int textWidth(TTF_Font* font, const std::string& text) {
 }
 
 // Greedy word wrap of one paragraph: as many words on a line as fit the width.
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, int wrapWidth, std::vector<std::string>& out) {
+void wrapParagraph(TTF_Font* font, const std::string& paragraph, int wrapWidth,
+                   std::vector<std::string>& out) {
   if (wrapWidth <= 0 || textWidth(font, paragraph) <= wrapWidth) {
     out.push_back(paragraph);
     return;
@@ -61,9 +61,12 @@ SDL_Surface* blankWhite(int w, int h) {
 
 int lineX(TextAlign align, int boxWidth, int lineWidth) {
   switch (align) {
-    case TextAlign::Left: return 0;
-    case TextAlign::Center: return (boxWidth - lineWidth) / 2;
-    case TextAlign::Right: return boxWidth - lineWidth;
+    case TextAlign::Left:
+      return 0;
+    case TextAlign::Center:
+      return (boxWidth - lineWidth) / 2;
+    case TextAlign::Right:
+      return boxWidth - lineWidth;
   }
   return 0;
 }
@@ -81,11 +84,13 @@ TextCache::~TextCache() {
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
-void TextCache::releaseTextures() { labels_.clear(); }
+void TextCache::releaseTextures() {
+  labels_.clear();
+}
 
 int TextCache::rasterFontSize(float pixels) {
   if (!(pixels > 0.5f)) return 0;
-  int px = std::min(kMaxFontPixels, static_cast<int>(std::ceil(pixels)));
+  int px = static_cast<int>(std::ceil(std::min(pixels, static_cast<float>(kMaxFontPixels))));
   int step = std::max(1, px / 16);
   return std::min(kMaxFontPixels, (px + step - 1) / step * step);
 }
@@ -117,8 +122,8 @@ std::vector<std::string> TextCache::breakLines(TTF_Font* f, const std::string& t
   size_t start = 0;
   while (true) {
     size_t end = text.find('\n', start);
-    wrapParagraph(f, text.substr(start, end == std::string::npos ? std::string::npos : end - start), wrapWidth,
-                  lines);
+    wrapParagraph(f, text.substr(start, end == std::string::npos ? std::string::npos : end - start),
+                  wrapWidth, lines);
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -134,7 +139,10 @@ TextTexture TextCache::render(const TextRequest& r) {
   std::vector<int> widths;
   for (const auto& line : lines) widths.push_back(textWidth(f, line));
   int contentWidth = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
-  if (contentWidth <= 0) return out;
+  if (contentWidth <= 0) {
+    out.blank = true;  // only line breaks: nothing to draw, and nothing went wrong
+    return out;
+  }
   int pad = r.outline;
   int boxW = contentWidth + 2 * pad;
   int boxH = lineSkip * static_cast<int>(lines.size()) + 2 * pad;
@@ -181,7 +189,7 @@ const TextTexture* TextCache::get(const TextRequest& request) {
   if (TextTexture* hit = labels_.find(key)) return hit->fill ? hit : nullptr;
   TextTexture made = render(request);
   ++renders_;
-  if (!made.fill && !reportedFailure_) {
+  if (!made.fill && !made.blank && !reportedFailure_) {
     reportedFailure_ = true;
     assets_.log().warning("cannot draw the label '" + request.text + "' (" + SDL_GetError() +
                           "); labels without a font stay blank");

@@ -20,9 +20,9 @@ namespace engine {
 struct TextRequest {
   std::string text;
   bool bold = true;
-  int pixelSize = 0;   // font size in raster pixels
-  int outline = 0;     // outline thickness in raster pixels; 0 for none
-  int wrapWidth = 0;   // lines wider than this break at spaces; 0 never breaks
+  int pixelSize = 0;  // font size in raster pixels
+  int outline = 0;    // outline thickness in raster pixels; 0 for none
+  int wrapWidth = 0;  // lines wider than this break at spaces; 0 never breaks
   TextAlign align = TextAlign::Center;
 };
 
@@ -32,6 +32,7 @@ struct TextTexture {
   SDL_Texture* fill = nullptr;
   SDL_Texture* outline = nullptr;
   int width = 0, height = 0;
+  bool blank = false;  // the text had no glyphs to draw (only line breaks)
 };
 
 // Fonts and rendered labels. A label drawn again with the same words and size costs a lookup;
@@ -47,6 +48,12 @@ class TextCache {
   const TextTexture* get(const TextRequest& request);
   void releaseTextures();
   int renders() const { return renders_; }
+  size_t labelCount() const { return labels_.size(); }
+  size_t labelBytes() const { return labels_.totalCost(); }
+
+  // Bytes of label textures kept before the least recently drawn go: a clock that shows a new
+  // text every second never piles up textures.
+  static constexpr size_t kLabelBudgetBytes = size_t{24} << 20;
 
   // Font sizes are rounded up to a step (1 px up to 16, then a sixteenth of the size), so a label
   // that bounces in scale reuses a few textures instead of rendering a new one every frame.

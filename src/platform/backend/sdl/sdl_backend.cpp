@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/backend/screenshot_file.h"
 #include "platform/engine.h"
@@ -27,6 +28,23 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// SDL falls back to its invisible "offscreen" (or "dummy") driver when no display answers. A
+// window nobody can see is no use to a player: unless that driver was asked for by name
+// (SDL_VIDEODRIVER, as tests do), it counts as no display at all.
+bool invisibleDriverChosenByItself() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  std::string name(driver);
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || std::string(asked).find(name) == std::string::npos;
+}
+
+std::string noDisplayMessage(const std::string& why) {
+  return "cannot open a window: " + why +
+         ". Without a display, run with --headless (add --screenshot FILE for a picture)";
+}
+
 }  // namespace
 
 Vec2 initialWindowSize(int desktopWidth, int desktopHeight) {
@@ -44,9 +62,12 @@ BackendResult SdlBackend::create(Engine& engine, AssetLoader& assets, SdlSetup s
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    return {nullptr, std::string("cannot open a window (") + SDL_GetError() +
-                         "); without a display, run with --headless (add --screenshot FILE for a picture)"};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return {nullptr, noDisplayMessage(SDL_GetError())};
+  if (invisibleDriverChosenByItself()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return {nullptr,
+            noDisplayMessage("no display found (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)")};
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   backend->ownsVideo_ = true;
@@ -57,8 +78,7 @@ BackendResult SdlBackend::create(Engine& engine, AssetLoader& assets, SdlSetup s
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   backend->window_ = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(size.x), static_cast<int>(size.y), flags);
-  if (!backend->window_)
-    return {nullptr, std::string("cannot open a window (") + SDL_GetError() + "); try --headless"};
+  if (!backend->window_) return {nullptr, noDisplayMessage(SDL_GetError())};
   SDL_SetWindowMinimumSize(backend->window_, 240, 160);
   backend->sdl_ = createRenderer(backend->window_);
   if (!backend->sdl_) return {nullptr, std::string("cannot draw into the window (") + SDL_GetError() + ")"};
@@ -92,7 +112,8 @@ Letterbox SdlBackend::drawableLetterbox(Engine& engine) const {
 
 float SdlBackend::frameSeconds() {
   uint64_t now = SDL_GetPerformanceCounter();
-  float seconds = lastFrameCounter_ == 0 ? 1.0f / 60.0f : static_cast<float>(secondsBetween(lastFrameCounter_, now));
+  float seconds =
+      lastFrameCounter_ == 0 ? 1.0f / 60.0f : static_cast<float>(secondsBetween(lastFrameCounter_, now));
   lastFrameCounter_ = now;
   return std::clamp(seconds, 0.0f, kLongestFrame);
 }
@@ -119,8 +140,8 @@ bool SdlBackend::readCanvasPixels(Engine& engine, SDL_Surface* into) {
   const Screen& screen = engine.screen();
   if (SDL_RenderTargetSupported(sdl_)) {
     // Drawn once more, 1:1 into a texture of the logical size, whatever the window's size.
-    SDL_Texture* target =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.width, screen.height);
+    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            screen.width, screen.height);
     if (target && SDL_SetRenderTarget(sdl_, target) == 0) {
       renderer_->draw(engine, Letterbox::identity(screen));
       bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
@@ -146,7 +167,8 @@ bool SdlBackend::readCanvasPixels(Engine& engine, SDL_Surface* into) {
 
 bool SdlBackend::screenshot(Engine& engine, const std::string& pngPath) {
   const Screen& screen = engine.screen();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888);
   bool ok = shot && readCanvasPixels(engine, shot);
   if (!ok) engine.log().error("cannot read the window's picture for '" + pngPath + "': " + SDL_GetError());
   ok = ok && savePng(shot, pngPath, engine.log());

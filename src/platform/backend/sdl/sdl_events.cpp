@@ -15,10 +15,14 @@ namespace {
 std::optional<Key> gameKey(SDL_Scancode code) {
   switch (code) {
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Back;
-    case SDL_SCANCODE_M: return Key::Mute;
-    case SDL_SCANCODE_P: return Key::Pause;
-    default: return std::nullopt;
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Back;
+    case SDL_SCANCODE_M:
+      return Key::Mute;
+    case SDL_SCANCODE_P:
+      return Key::Pause;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -53,14 +57,26 @@ bool SdlBackend::pumpEvents(Engine& engine) {
 
 void SdlBackend::handle(Engine& engine, const SDL_Event& event) {
   switch (event.type) {
-    case SDL_WINDOWEVENT: handleWindow(engine, event.window); break;
+    case SDL_WINDOWEVENT:
+      handleWindow(engine, event.window);
+      break;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: minimise(engine); break;
-    case SDL_APP_DIDENTERFOREGROUND: restore(engine); break;
+    case SDL_APP_DIDENTERBACKGROUND:
+      minimise(engine);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      restore(engine);
+      break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: renderer_->releaseTextures(); break;
-    case SDL_KEYDOWN: handleKey(engine, event.key, true); break;
-    case SDL_KEYUP: handleKey(engine, event.key, false); break;
+    case SDL_RENDER_DEVICE_RESET:
+      renderer_->releaseTextures();
+      break;
+    case SDL_KEYDOWN:
+      handleKey(engine, event.key, true);
+      break;
+    case SDL_KEYUP:
+      handleKey(engine, event.key, false);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
         pointerDown(engine, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
@@ -94,20 +110,30 @@ void SdlBackend::handle(Engine& engine, const SDL_Event& event) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
 void SdlBackend::handleWindow(Engine& engine, const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: minimise(engine); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      minimise(engine);
+      break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: restore(engine); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: loseFocus(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focusLostReported_ = false; break;
-    default: break;
+    case SDL_WINDOWEVENT_SHOWN:
+      restore(engine);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      loseFocus();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focusLostReported_ = false;
+      break;
+    default:
+      break;
   }
 }
 

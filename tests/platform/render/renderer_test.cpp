@@ -1,0 +1,695 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/render/render_test_support.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+using namespace engine;
+using namespace engine::render_test;
+
+namespace {
+
+// With the support scene's camera, world (x, y) lands on pixel (600 + 100 x, 400 - 100 y).
+using Pixel = std::pair<int, int>;
+
+std::string colourAt(Scene& scene, Pixel p) {
+  return "pixel (" + std::to_string(p.first) + ", " + std::to_string(p.second) + ") is " +
+         describe(scene.at(p.first, p.second));
+}
+
+void expectColour(Scene& scene, const std::vector<Pixel>& pixels, Color expected) {
+  for (const Pixel& p : pixels)
+    EXPECT_TRUE(near(scene.at(p.first, p.second), expected))
+        << colourAt(scene, p) << ", wanted " << describe(expected);
+}
+
+// A picture with a red band on top, green in the middle and a blue band at the bottom, each band
+// a fifth of the height: the sliced mode must keep the bands and stretch only the middle.
+std::string bandedSvg() {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+         "<rect x=\"0\" y=\"0\" width=\"100\" height=\"20\" fill=\"#ff0000\"/>"
+         "<rect x=\"0\" y=\"20\" width=\"100\" height=\"60\" fill=\"#00ff00\"/>"
+         "<rect x=\"0\" y=\"80\" width=\"100\" height=\"20\" fill=\"#0000ff\"/></svg>";
+}
+
+// A PNG of one colour, written through SDL_image like any art exporter would.
+void writePng(const PictureFolder& folder, const std::string& relative, Uint8 r, Uint8 g, Uint8 b,
+              int side = 8) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(s, nullptr);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+  folder.write(relative, "");  // creates the folder
+  ASSERT_EQ(IMG_SavePNG(s, (folder.path() + "/" + relative).c_str()), 0) << SDL_GetError();
+  SDL_FreeSurface(s);
+}
+
+void writeTestPictures(const PictureFolder& folder) {
+  folder.write("art/red.svg", solidSvg("#ff0000"));
+  folder.write("art/blue.svg", solidSvg("#0000ff"));
+  folder.write("art/white.svg", solidSvg("#ffffff"));
+  folder.write("art/red_blue.svg", twoToneSvg("#ff0000", "#0000ff"));
+  folder.write("art/banded.svg", bandedSvg());
+}
+
+GameObject& objectAt(Scene& scene, const std::string& name, Vec3 at = {}, GameObject* parent = nullptr) {
+  GameObject& o = scene.engine.world().create(name, parent);
+  o.setLocalPosition(at);
+  return o;
+}
+
+SpriteRenderer& spriteOn(GameObject& o, const std::string& picture, Vec2 size = {1, 1}) {
+  auto& r = o.add<SpriteRenderer>();
+  r.sprite.picture = picture;
+  r.sprite.size = size;
+  return r;
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  RendererTest() { writeTestPictures(scene.folder); }
+  GameObject& object(const std::string& name, Vec3 at = {}, GameObject* parent = nullptr) {
+    return objectAt(scene, name, at, parent);
+  }
+  Scene scene;
+};
+
+// ---- where sprites land -------------------------------------------------------------------
+
+struct PlacementCase {
+  std::string name;
+  std::function<void(Scene&)> build;  // red sprites only
+  std::vector<Pixel> red;
+  std::vector<Pixel> sky;
+};
+
+class SpritePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(SpritePlacement, CoversExactlyWhereItsWorldTransformPutsIt) {
+  Scene scene;
+  writeTestPictures(scene.folder);
+  GetParam().build(scene);
+  scene.draw();
+  expectColour(scene, GetParam().red, kRed);
+  expectColour(scene, GetParam().sky, kSky);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpritePlacement,
+    ::testing::Values(
+        PlacementCase{"UnitSpriteAtItsPosition",
+                      [](Scene& s) {
+                        s.sprite("art/red.svg", {1, 1, 0});
+                      },
+                      {{700, 300}, {655, 255}, {745, 345}},
+                      {{700, 240}, {760, 300}, {640, 300}, {700, 360}}},
+        PlacementCase{"SizedByItsSprite",
+                      [](Scene& s) {
+                        s.sprite("art/red.svg", {0, 0, 0}, {3, 0.5f});
+                      },
+                      {{455, 400}, {745, 420}},
+                      {{600, 370}, {440, 400}, {760, 400}}},
+        PlacementCase{
+            "RotatedByItsOwnAngle",
+            [](Scene& s) {
+              s.sprite("art/red.svg", {0, 0, 0}, {3, 0.5f}).gameObject().setLocalEulerAngles({0, 0, 90});
+            },
+            {{600, 260}, {600, 540}},
+            {{700, 400}, {500, 400}}},
+        PlacementCase{"MovedAndScaledByItsParent",
+                      [](Scene& s) {
+                        GameObject& parent = objectAt(s, "Parent", {2, 0, 0});
+                        parent.setLocalScale({2, 2, 1});
+                        spriteOn(objectAt(s, "Child", {0.5f, 0, 0}, &parent), "art/red.svg");
+                      },
+                      {{990, 400}, {810, 490}, {810, 310}},
+                      {{1010, 400}, {900, 290}, {790, 400}}},
+        PlacementCase{"CarriedAroundByItsParentsRotation",
+                      [](Scene& s) {
+                        GameObject& parent = objectAt(s, "Parent");
+                        parent.setLocalEulerAngles({0, 0, 90});
+                        spriteOn(objectAt(s, "Child", {2, 0, 0}, &parent), "art/red.svg");
+                      },
+                      {{600, 200}, {560, 160}},
+                      {{800, 400}, {600, 400}}},
+        PlacementCase{"MirroredByANegativeScaleButStillDrawn",
+                      [](Scene& s) {
+                        s.sprite("art/red.svg", {-1, 0, 0}).gameObject().setLocalScale({-1, 1, 1});
+                      },
+                      {{500, 400}, {460, 440}},
+                      {{600, 400}, {400, 400}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RendererTest, SpritesOutsideTheViewAreCulledAndNotDrawn) {
+  scene.sprite("art/red.svg", {20, 0, 0});
+  scene.sprite("art/red.svg", {0, 0, 0});
+  scene.draw();
+  EXPECT_EQ(scene.backend.renderer().stats().sprites, 1);
+  EXPECT_EQ(scene.backend.renderer().stats().culled, 1);
+}
+
+TEST_F(RendererTest, InactiveObjectsAndDisabledRenderersDrawNothing) {
+  SpriteRenderer& hidden = scene.sprite("art/red.svg", {0, 0, 0});
+  hidden.gameObject().setActive(false);
+  SpriteRenderer& off = scene.sprite("art/red.svg", {2, 0, 0});
+  off.setEnabled(false);
+  scene.draw();
+  expectColour(scene, {{600, 400}, {800, 400}}, kSky);
+}
+
+// ---- tint ------------------------------------------------------------------------------
+
+struct TintCase {
+  std::string name;
+  Color color;
+  Color spriteTint;
+  Color drawn;  // over the sky
+};
+
+class SpriteTint : public ::testing::TestWithParam<TintCase> {};
+
+TEST_P(SpriteTint, IsStoredExactlyAsSetAndClampedOnlyWhenDrawn) {
+  Scene scene;
+  scene.folder.write("art/white.svg", solidSvg("#ffffff"));
+  SpriteRenderer& r = scene.sprite("art/white.svg", {0, 0, 0});
+  r.color = GetParam().color;
+  r.sprite.tint = GetParam().spriteTint;
+  scene.draw();
+  EXPECT_EQ(r.color, GetParam().color);  // drawing leaves the value alone
+  EXPECT_TRUE(near(scene.at(600, 400), GetParam().drawn)) << describe(scene.at(600, 400));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteTint,
+    ::testing::Values(TintCase{"Red", {1, 0, 0, 1}, {}, kRed},
+                      TintCase{"AboveOneAndBelowZero", {2, -1, 0.5f, 1}, {}, {1, 0, 128 / 255.0f, 1}},
+                      TintCase{"AlphaAboveOneIsOpaque", {1, 1, 1, 5}, {}, {1, 1, 1, 1}},
+                      TintCase{"AlphaZeroIsInvisible", {1, 0, 0, 0}, {}, kSky},
+                      TintCase{"AlphaFadedPastZeroIsInvisible", {1, 0, 0, -0.4f}, {}, kSky},
+                      TintCase{"HalfBlackDarkensTheSky", {0, 0, 0, 0.5f}, {}, {0.375f, 0.455f, 0.5f, 1}},
+                      TintCase{"SpriteTintMultiplies", {1, 1, 1, 1}, {0, 1, 0, 1}, kGreen}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- flipping --------------------------------------------------------------------------
+
+struct FlipCase {
+  std::string name;
+  bool flipX;
+  Vec3 euler;
+  Vec3 parentScale;
+  Color left;  // the left half of the red|blue picture as drawn
+};
+
+class SpriteFlip : public ::testing::TestWithParam<FlipCase> {};
+
+TEST_P(SpriteFlip, MirrorsThePictureAboutTheObjectsCentre) {
+  Scene scene;
+  scene.folder.write("art/red_blue.svg", twoToneSvg("#ff0000", "#0000ff"));
+  GameObject& parent = scene.engine.world().create("Parent");
+  parent.setLocalScale(GetParam().parentScale);
+  SpriteRenderer& r = scene.sprite("art/red_blue.svg", {0, 0, 0}, {2, 2});
+  r.gameObject().setParent(&parent, false);
+  r.gameObject().setLocalEulerAngles(GetParam().euler);
+  r.flipX = GetParam().flipX;
+  scene.draw();
+  Color right = GetParam().left == kRed ? kBlue : kRed;
+  EXPECT_TRUE(near(scene.at(520, 400), GetParam().left)) << describe(scene.at(520, 400));
+  EXPECT_TRUE(near(scene.at(680, 400), right)) << describe(scene.at(680, 400));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteFlip,
+                         ::testing::Values(FlipCase{"AsDrawn", false, {}, {1, 1, 1}, kRed},
+                                           FlipCase{"FlipX", true, {}, {1, 1, 1}, kBlue},
+                                           FlipCase{"TurnedAboutY", false, {0, 180, 0}, {1, 1, 1}, kBlue},
+                                           FlipCase{"FlipXAndTurnedBack", true, {0, 180, 0}, {1, 1, 1}, kRed},
+                                           FlipCase{"ParentMirrored", false, {}, {-1, 1, 1}, kBlue},
+                                           FlipCase{
+                                               "UpsideDownKeepsSides", false, {180, 0, 0}, {1, 1, 1}, kRed}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- drawing order -------------------------------------------------------------------------
+
+struct OrderCase {
+  std::string name;
+  int redOrder;
+  float redZ;
+  int blueOrder;
+  float blueZ;
+  Color onTop;
+};
+
+class SpriteOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(SpriteOrder, SortsBySortingOrderThenDistanceThenCreation) {
+  Scene scene;
+  scene.folder.write("art/red.svg", solidSvg("#ff0000"));
+  scene.folder.write("art/blue.svg", solidSvg("#0000ff"));
+  SpriteRenderer& red = scene.sprite("art/red.svg", {0, 0, GetParam().redZ});  // created first
+  SpriteRenderer& blue = scene.sprite("art/blue.svg", {0.5f, 0, GetParam().blueZ});
+  red.sortingOrder = GetParam().redOrder;
+  blue.sortingOrder = GetParam().blueOrder;
+  scene.draw();
+  // Red covers x 550 to 650, blue 600 to 700.
+  EXPECT_TRUE(near(scene.at(625, 400), GetParam().onTop)) << describe(scene.at(625, 400));
+  EXPECT_TRUE(near(scene.at(570, 400), kRed));
+  EXPECT_TRUE(near(scene.at(680, 400), kBlue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteOrder,
+                         ::testing::Values(OrderCase{"LaterCreatedOnTop", 0, 0, 0, 0, kBlue},
+                                           OrderCase{"HigherSortingOrderOnTop", 1, 0, 0, 0, kRed},
+                                           OrderCase{"NegativeSortingOrderBelow", 0, 0, -3, 0, kRed},
+                                           OrderCase{"NearerOnTopAtEqualOrder", 0, -1, 0, 0, kRed},
+                                           OrderCase{"FurtherBehindAtEqualOrder", 0, 0, 0, 5, kRed},
+                                           OrderCase{"SortingOrderBeatsDistance", 0, -10, 1, 10, kBlue}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- cameras -------------------------------------------------------------------------------
+
+struct DepthCase {
+  std::string name;
+  float greenDepth;
+  float blueDepth;
+  Color seen;
+};
+
+class CameraDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(CameraDepth, HigherDepthCameraDrawsOverLowerOne) {
+  Scene scene;
+  scene.camera->background = kGreen;
+  scene.camera->depth = GetParam().greenDepth;
+  GameObject& second = scene.engine.world().create("Second Camera");
+  auto& blue = second.add<Camera>();
+  blue.background = kBlue;
+  blue.depth = GetParam().blueDepth;
+  scene.draw();
+  EXPECT_TRUE(near(scene.at(600, 400), GetParam().seen)) << describe(scene.at(600, 400));
+  EXPECT_EQ(scene.backend.renderer().stats().cameras, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraDepth,
+                         ::testing::Values(DepthCase{"SecondHigher", 0, 1, kBlue},
+                                           DepthCase{"FirstHigher", 2, 1, kGreen},
+                                           DepthCase{"EqualKeepsCreationOrder", 0, 0, kBlue},
+                                           DepthCase{"NegativeDepthBelow", 0, -1, kGreen}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(RendererTest, EveryCameraDrawsTheWorldFromItsOwnPositionAndSize) {
+  scene.sprite("art/red.svg", {0, 0, 0});
+  // An overlay camera that does not clear, three units to the right and zoomed in twice.
+  GameObject& second = object("Overlay Camera", {3, 0, 0});
+  auto& overlay = second.add<Camera>();
+  overlay.clear = false;
+  overlay.depth = 1;
+  overlay.orthographicSize = 2;  // 200 px per unit
+  scene.draw();
+  expectColour(scene, {{600, 400}, {645, 355}}, kRed);  // main camera: 100 px square at the centre
+  // Overlay: world x 0 is 3 units left of its centre, at 600 - 600; a 200 px square.
+  expectColour(scene, {{5, 400}, {95, 305}}, kRed);
+  expectColour(scene, {{110, 400}, {5, 290}}, kSky);
+}
+
+TEST_F(RendererTest, DisabledOrInactiveCamerasDrawNothing) {
+  GameObject& off = object("Off Camera");
+  auto& offCamera = off.add<Camera>();
+  offCamera.background = kRed;
+  offCamera.depth = 5;
+  offCamera.setEnabled(false);
+  GameObject& gone = object("Inactive Camera");
+  auto& goneCamera = gone.add<Camera>();
+  goneCamera.background = kBlue;
+  goneCamera.depth = 6;
+  gone.setActive(false);
+  scene.draw();
+  expectColour(scene, {{600, 400}}, kSky);
+  EXPECT_EQ(scene.backend.renderer().stats().cameras, 1);
+}
+
+TEST_F(RendererTest, MainCameraIsTheActiveCameraTaggedMainCamera) {
+  GameObject& station = object("Station Camera", {26, 0, 0});
+  Camera& stationCamera = station.add<Camera>();
+  EXPECT_EQ(scene.engine.mainCamera(), scene.camera);
+  // Handing the role over: the customer-area camera loses its tag, the station's gets it.
+  scene.camera->gameObject().setTag("Untagged");
+  station.setTag("MainCamera");
+  EXPECT_EQ(scene.engine.mainCamera(), &stationCamera);
+  station.setActive(false);
+  EXPECT_EQ(scene.engine.mainCamera(), nullptr);
+}
+
+TEST_F(RendererTest, NoCameraLeavesTheWarmBarColourAndDoesNotCrash) {
+  scene.camera->gameObject().setActive(false);
+  scene.sprite("art/red.svg", {0, 0, 0});
+  scene.draw();
+  EXPECT_TRUE(near(scene.at(600, 400), Renderer::kBarColour)) << describe(scene.at(600, 400));
+}
+
+// ---- drawn size and modes -------------------------------------------------------------------
+
+class SlicedHeight : public ::testing::TestWithParam<float> {};
+
+TEST_P(SlicedHeight, KeepsTheTopAndBottomBandsWhileTheMiddleGrows) {
+  Scene scene;
+  scene.folder.write("art/banded.svg", bandedSvg());
+  SpriteRenderer& layer = scene.sprite("art/banded.svg", {0, 0, 0});
+  layer.sprite.sliceTop = 0.2f;
+  layer.sprite.sliceBottom = 0.2f;
+  layer.drawMode = DrawMode::Sliced;
+  float height = GetParam();
+  layer.setDrawnSize({1, height});
+  scene.draw();
+  int top = 400 - static_cast<int>(height * 50), bottom = 400 + static_cast<int>(height * 50);
+  // The bands stay 20 px (0.2 units) thick at every height; only the green middle stretches.
+  expectColour(scene, {{600, top + 10}}, kRed);
+  expectColour(scene, {{600, top + 50}, {600, 400}, {600, bottom - 50}}, kGreen);
+  expectColour(scene, {{600, bottom - 10}}, kBlue);
+  expectColour(scene, {{600, top - 5}, {600, bottom + 5}}, kSky);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, SlicedHeight, ::testing::Values(1.0f, 2.0f, 3.0f, 5.5f));
+
+TEST_F(RendererTest, ACreamLayerGrowsInHeightFromFrameToFrame) {
+  SpriteRenderer& layer = scene.sprite("art/banded.svg", {0, 0, 0});
+  layer.sprite.sliceTop = layer.sprite.sliceBottom = 0.2f;
+  layer.drawMode = DrawMode::Sliced;
+  layer.setDrawnSize({1, 1});
+  scene.draw();
+  expectColour(scene, {{600, 340}}, kSky);
+  layer.setDrawnSize({1, 3});
+  scene.draw();
+  expectColour(scene, {{600, 260}}, kRed);
+  expectColour(scene, {{600, 340}}, kGreen);  // a stretched picture would still be red here
+}
+
+TEST_F(RendererTest, SimpleModeIgnoresTheDrawnSize) {
+  SpriteRenderer& r = scene.sprite("art/red.svg", {0, 0, 0});
+  r.setDrawnSize({4, 4});
+  scene.draw();
+  expectColour(scene, {{600, 400}}, kRed);
+  expectColour(scene, {{680, 400}}, kSky);
+}
+
+TEST_F(RendererTest, TiledModeRepeatsThePictureAndCutsTheLastTile) {
+  SpriteRenderer& r = scene.sprite("art/red_blue.svg", {0, 0, 0});
+  r.drawMode = DrawMode::Tiled;
+  r.setDrawnSize({2.5f, 1});  // x from 475 to 725: tiles at 475, 575 and a half tile at 675
+  scene.draw();
+  expectColour(scene, {{490, 400}, {590, 400}, {690, 400}, {720, 420}}, kRed);
+  expectColour(scene, {{540, 400}, {640, 400}}, kBlue);
+  expectColour(scene, {{730, 400}, {470, 400}}, kSky);
+}
+
+// ---- pictures: SVG, PNG, missing -----------------------------------------------------------
+
+TEST_F(RendererTest, SvgIsRasterisedAtTheDrawnSizeSoEdgesStaySharp) {
+  // Natural size 10 x 10; drawn 400 px wide. Scaled up from 10 px, the red/blue edge would
+  // smear over tens of pixels.
+  scene.folder.write(
+      "art/tiny.svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">"
+      "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#ff0000\"/>"
+      "<rect x=\"5\" y=\"0\" width=\"5\" height=\"10\" fill=\"#0000ff\"/></svg>");
+  SpriteRenderer& r = scene.sprite("art/tiny.svg", {0, 0, 0}, {4, 4});
+  scene.draw();
+  int first = scene.backend.renderer().pictures().rasterisations();
+  expectColour(scene, {{596, 400}, {410, 400}}, kRed);
+  expectColour(scene, {{604, 400}, {790, 400}}, kBlue);
+  scene.draw();
+  EXPECT_EQ(scene.backend.renderer().pictures().rasterisations(), first);  // same size: reused
+  r.gameObject().setLocalScale({0.25f, 0.25f, 1});
+  scene.draw();
+  EXPECT_EQ(scene.backend.renderer().pictures().rasterisations(), first + 1);  // much smaller: again
+}
+
+TEST_F(RendererTest, PngPicturesDrawWithTheirTint) {
+  writePng(scene.folder, "art/white.png", 255, 255, 255);
+  writePng(scene.folder, "art/green.png", 0, 255, 0);
+  scene.sprite("art/white.png", {-1, 0, 0}).color = kRed;
+  scene.sprite("art/green.png", {1, 0, 0});
+  scene.draw();
+  expectColour(scene, {{500, 400}, {460, 440}}, kRed);
+  expectColour(scene, {{700, 400}, {740, 360}}, kGreen);
+  EXPECT_EQ(scene.backend.renderer().pictures().naturalSize("art/green.png"), (Vec2{8, 8}));
+}
+
+struct BadPictureCase {
+  std::string name;
+  std::string contents;
+};
+
+class BadPicture : public ::testing::TestWithParam<BadPictureCase> {};
+
+TEST_P(BadPicture, WarnsOnceAndDrawsAVisiblePlaceholderInItsPlace) {
+  Scene scene;
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  scene.engine.log().addSink([warnings](LogLevel level, std::string_view line) {
+    if (level >= LogLevel::Warning) warnings->emplace_back(line);
+  });
+  const std::string picture = "art/" + GetParam().name + ".png";
+  if (!GetParam().contents.empty()) scene.folder.write(picture, GetParam().contents);
+  scene.sprite(picture, {-1, 0, 0}, {2, 2});
+  scene.sprite(picture, {2, 0, 0});
+  for (int frame = 0; frame < 3; ++frame) scene.draw();
+  ASSERT_EQ(warnings->size(), 1u);
+  EXPECT_NE(warnings->front().find(picture), std::string::npos) << warnings->front();
+  // The stand-in is a light grey box with a dark outline, where the sprite would be.
+  Color box{217 / 255.0f, 212 / 255.0f, 206 / 255.0f, 1};
+  expectColour(scene, {{440, 440}, {560, 360}, {770, 430}}, box);
+  expectColour(scene, {{700, 400}, {900, 400}}, kSky);
+  EXPECT_EQ(scene.backend.renderer().stats().sprites, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadPicture,
+                         ::testing::Values(BadPictureCase{"missing", ""},
+                                           BadPictureCase{"garbage", "this is not a picture at all"},
+                                           BadPictureCase{"cut_off", "\x89PNG\r\n\x1a\n"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(RendererTest, SpriteWithoutPictureDrawsNothing) {
+  scene.sprite("", {0, 0, 0});
+  scene.draw();
+  expectColour(scene, {{600, 400}}, kSky);
+}
+
+// ---- canvases ------------------------------------------------------------------------------
+
+class CanvasTest : public RendererTest {
+ protected:
+  GameObject& canvasObject = scene.canvas();
+  // Canvas pixel (x, y) is screen pixel (600 + x, 400 - y).
+  Image& image(const std::string& name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
+    GameObject& o = scene.engine.world().create(name, parent ? parent : &canvasObject);
+    o.setLocalPosition({at.x, at.y, 0});
+    auto& i = o.add<Image>();
+    i.size = size;
+    return i;
+  }
+  Text& label(const std::string& words, Vec2 at, float fontSize = 60) {
+    GameObject& o = scene.engine.world().create("Label", &canvasObject);
+    o.setLocalPosition({at.x, at.y, 0});
+    auto& t = o.add<Text>();
+    t.text = words;
+    t.fontSize = fontSize;
+    t.size = {600, 100};
+    t.color = {0, 0, 0, 1};
+    return t;
+  }
+  // Pixels in a rectangle of the screen that are much darker than the sky.
+  int darkPixels(int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (scene.at(x, y).b < 0.5f) ++n;
+    return n;
+  }
+};
+
+TEST_F(CanvasTest, ImagesDrawInTheirRectangleWithTheirTint) {
+  image("Flat", {100, 50}, {200, 100}).color = kGreen;
+  Image& picture = image("Picture", {-200, -100}, {100, 100});
+  picture.sprite.picture = "art/white.svg";
+  picture.color = kRed;
+  Color stored{3, -2, 0, 1};
+  picture.color = stored;  // unclamped, like the world's sprites
+  scene.draw();
+  expectColour(scene, {{700, 350}, {795, 305}, {605, 395}}, kGreen);
+  expectColour(scene, {{805, 350}, {700, 295}}, kSky);
+  expectColour(scene, {{400, 500}, {360, 460}}, kRed);
+  EXPECT_EQ(picture.color, stored);
+}
+
+TEST_F(CanvasTest, CanvasesDrawOverTheWorldAndLaterSiblingsOverEarlierOnes) {
+  scene.sprite("art/blue.svg", {0, 0, -5}, {4, 4}).sortingOrder = 100;
+  image("Under", {0, 0}, {200, 200}).color = kRed;
+  image("Over", {50, 0}, {100, 100}).color = kGreen;
+  scene.draw();
+  expectColour(scene, {{560, 400}}, kRed);
+  expectColour(scene, {{650, 400}}, kGreen);
+  expectColour(scene, {{750, 400}}, kBlue);
+}
+
+TEST_F(CanvasTest, HigherSortingOrderCanvasDrawsOnTop) {
+  GameObject& top = scene.canvas();
+  top.get<Canvas>()->sortingOrder = 1;
+  image("On top", {0, 0}, {100, 100}, &top).color = kGreen;
+  canvasObject.get<Canvas>()->sortingOrder = 0;
+  image("Below", {0, 0}, {100, 100}).color = kRed;  // later in the hierarchy, lower canvas
+  scene.draw();
+  expectColour(scene, {{600, 400}}, kGreen);
+}
+
+TEST_F(CanvasTest, ATextLabelRendersInsideItsRectangle) {
+  label("Hello 123", {0, 0});
+  scene.draw();
+  EXPECT_GT(darkPixels(300, 350, 900, 450), 300);
+  EXPECT_EQ(darkPixels(0, 0, 1200, 340), 0);
+  EXPECT_EQ(darkPixels(0, 460, 1200, 800), 0);
+  EXPECT_EQ(scene.backend.renderer().stats().texts, 1);
+}
+
+struct AlignCase {
+  std::string name;
+  TextAlign align;
+  int inkLeft, inkRight;  // screen columns where the ink must lie
+};
+
+class LabelAlignment : public CanvasTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(LabelAlignment, PutsTheWordsAtTheLeftCentreOrRightOfTheRectangle) {
+  Text& t = label("ab", {0, 0});
+  t.alignment = GetParam().align;
+  scene.draw();
+  // The rectangle runs from 300 to 900; two letters are far narrower than a third of it.
+  EXPECT_GT(darkPixels(GetParam().inkLeft, 350, GetParam().inkRight, 450), 50);
+  int all = darkPixels(0, 350, 1200, 450);
+  EXPECT_EQ(darkPixels(GetParam().inkLeft, 350, GetParam().inkRight, 450), all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelAlignment,
+                         ::testing::Values(AlignCase{"Left", TextAlign::Left, 295, 500},
+                                           AlignCase{"Center", TextAlign::Center, 500, 700},
+                                           AlignCase{"Right", TextAlign::Right, 700, 905}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(CanvasTest, AnOutlinedLabelShowsItsOutlineAroundTheGlyphs) {
+  Text& t = label("OOO", {0, 0}, 80);
+  t.color = {1, 1, 1, 1};
+  t.outlineWidth = 4;
+  t.outlineColor = {0, 0, 0, 1};
+  scene.draw();
+  EXPECT_GT(darkPixels(300, 340, 900, 460), 200);  // only the outline is dark
+}
+
+struct ButtonLook {
+  std::string name;
+  bool interactable;
+  float pressAmount;
+  Color centre;      // of a white button
+  bool edgeCovered;  // 95 of its 100 px half width
+};
+
+class ButtonState : public CanvasTest, public ::testing::WithParamInterface<ButtonLook> {};
+
+TEST_P(ButtonState, ShowsPressableDisabledAndPressedThroughItsTintAndScale) {
+  Image& face = image("Play", {0, 0}, {200, 100});
+  face.color = {1, 1, 1, 1};
+  auto& button = face.gameObject().add<Button>();
+  button.interactable = GetParam().interactable;
+  button.pressAmount = GetParam().pressAmount;
+  scene.draw();
+  EXPECT_TRUE(near(scene.at(600, 400), GetParam().centre)) << describe(scene.at(600, 400));
+  EXPECT_EQ(near(scene.at(695, 400), kSky), !GetParam().edgeCovered) << describe(scene.at(695, 400));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonState,
+                         ::testing::Values(ButtonLook{"Pressable", true, 0, {1, 1, 1, 1}, true},
+                                           ButtonLook{"Pressed", true, 1, {0.85f, 0.85f, 0.85f, 1}, false},
+                                           ButtonLook{"Disabled", false, 0, {0.72f, 0.70f, 0.68f, 1}, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(CanvasTest, APressedButtonSquashesItsLabelWithIt) {
+  Image& face = image("Play", {0, 0}, {400, 100});
+  face.color = {1, 1, 1, 1};
+  auto& button = face.gameObject().add<Button>();
+  GameObject& text = scene.engine.world().create("Text", &face.gameObject());
+  auto& words = text.add<Text>();
+  words.text = "PLAY";
+  words.fontSize = 60;
+  words.size = {400, 100};
+  words.color = {0, 0, 0, 1};
+  scene.draw();
+  int resting = darkPixels(400, 340, 800, 460);
+  button.pressAmount = 1;
+  scene.draw();
+  int pressed = darkPixels(400, 340, 800, 460);
+  EXPECT_GT(resting, 200);
+  EXPECT_LT(pressed, resting);  // smaller letters: less ink
+  EXPECT_GT(pressed, resting * 3 / 4);
+}
+
+// ---- text cache ----------------------------------------------------------------------------
+
+TEST_F(CanvasTest, AnUnchangedLabelIsRenderedOnceAndThenReused) {
+  Text& t = label("Coins: 12", {0, 0});
+  scene.draw();
+  TextCache& texts = scene.backend.renderer().texts();
+  int renders = texts.renders();
+  EXPECT_GE(renders, 1);
+  for (int frame = 0; frame < 5; ++frame) scene.draw();
+  t.color = {1, 0, 0, 1};  // colour is applied when drawing: no new texture
+  t.gameObject().setLocalPosition({13, 7, 0});
+  scene.draw();
+  EXPECT_EQ(texts.renders(), renders);
+  t.text = "Coins: 15";
+  scene.draw();
+  EXPECT_EQ(texts.renders(), renders + 1);
+}
+
+TEST_F(CanvasTest, AClockLabelChangingEveryFrameKeepsTheCacheWithinItsBound) {
+  Text& clock = label("", {0, 0}, 120);
+  TextCache& texts = scene.backend.renderer().texts();
+  size_t peakCount = 0;
+  for (int tick = 0; tick < 600; ++tick) {
+    clock.text =
+        std::to_string(tick / 60) + ":" + std::to_string(10 + tick % 60) + "." + std::to_string(tick % 7);
+    scene.draw();
+    EXPECT_LE(texts.labelBytes(), TextCache::kLabelBudgetBytes);
+    peakCount = std::max(peakCount, texts.labelCount());
+  }
+  // Every text is new, so the oldest go: the count stops growing long before the frame count.
+  EXPECT_LT(peakCount, 600u);
+  EXPECT_GT(darkPixels(300, 300, 900, 500), 300);  // and the latest still reads
+}
+
+TEST_F(CanvasTest, ABigFrameOfSpritesAndLabelsDrawsThemAll) {
+  // 300 sprites in a grid across the view and 30 labels on top: every one lands and shows.
+  for (int i = 0; i < 300; ++i) {
+    float x = -5.7f + static_cast<float>(i % 20) * 0.6f, y = -3.7f + static_cast<float>(i / 20) * 0.5f;
+    SpriteRenderer& r = scene.sprite(i % 2 ? "art/red.svg" : "art/blue.svg", {x, y, 0}, {0.4f, 0.4f});
+    r.sortingOrder = i % 5;
+  }
+  for (int i = 0; i < 30; ++i) {
+    Text& t = label("Label " + std::to_string(i),
+                    {-450 + static_cast<float>(i % 3) * 450, 350 - static_cast<float>(i / 3) * 75}, 28);
+    t.size = {300, 40};
+  }
+  scene.draw();
+  const RenderStats& stats = scene.backend.renderer().stats();
+  EXPECT_EQ(stats.sprites, 300);
+  EXPECT_EQ(stats.culled, 0);
+  EXPECT_EQ(stats.texts, 30);
+  // Spot checks of sprites the labels do not cover: the first (blue) and the 21st (red).
+  expectColour(scene, {{30, 770}}, kBlue);
+  expectColour(scene, {{30, 720}}, kBlue);  // sprite 20, second row starts blue again
+  expectColour(scene, {{90, 770}}, kRed);
+}
+
+}  // namespace
