@@ -1,12 +1,18 @@
 #include "platform/ads/ads.h"
 
+#include "platform/ads/ad_overlay.h"
+#include "platform/core/game_object.h"
 #include "platform/engine.h"
+#include "platform/ui/ui_system.h"
 
 namespace engine {
 
 Ads::Ads(Engine& engine) : engine_(engine) {}
 
-Ads::~Ads() = default;
+Ads::~Ads() {
+  // A service replaced at run time takes its pictures with it.
+  if (GameObject* overlay = overlay_.get()) overlay->destroy();
+}
 
 void Ads::record(const std::string& call) {
   calls_.push_back(call);
@@ -70,6 +76,19 @@ void Ads::closeInterstitial(std::string_view reason) {
   refreshOverlay();
 }
 
-void Ads::refreshOverlay() {}
+void Ads::refreshOverlay() {
+  AdOverlayContent content{bannerShown(), consent_, interstitialShown(), nativeShown_};
+  GameObject* overlay = overlay_.get();
+  if (overlay && overlay->destroyPending()) overlay = nullptr;
+  if (!overlay) {
+    // Nothing is built until something is to be shown.
+    if (!content.banner && !content.interstitial && !content.nativeAd) return;
+    overlay = &createAdOverlay(engine_);
+    overlay_ = overlay;
+  }
+  showAdContent(*overlay, content);
+  // Placed now, so a call made outside a frame is already where the next draw puts it.
+  engine_.ui().layoutCanvases();
+}
 
 }  // namespace engine

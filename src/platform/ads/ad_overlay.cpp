@@ -1,0 +1,156 @@
+#include "platform/ads/ad_overlay.h"
+
+#include <string_view>
+
+#include "platform/ads/ads.h"
+#include "platform/core/game_object.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+// Far from every scene (the stall spans about x -20 to 35), yet near enough to the origin that
+// floats still place the canvas to a fraction of a pixel.
+constexpr Vec3 kOverlaySpot{1000, 1000, -10};
+// Above every camera a scene makes.
+constexpr float kOverlayDepth = 1000;
+// Real seconds are sums of float frame times; 5 s must not wait a frame for 4.9999995.
+constexpr double kSlack = 1e-6;
+
+constexpr Color kInk{0.29f, 0.17f, 0.16f, 1};
+constexpr Color kDim{0.10f, 0.06f, 0.05f, 0.62f};
+
+GameObject* childNamed(GameObject& parent, std::string_view name) {
+  for (GameObject* child : parent.children())
+    if (child->name() == name) return child;
+  return nullptr;
+}
+
+GameObject& part(World& world, const char* name, GameObject& parent, Vec2 at) {
+  GameObject& o = world.create(name, &parent);
+  o.setLocalPosition({at.x, at.y, 0});
+  return o;
+}
+
+Image& picture(GameObject& o, const char* file, Vec2 size, bool takesPresses) {
+  Image& image = o.add<Image>();
+  image.sprite.picture = file;
+  image.size = size;
+  image.preserveAspect = true;
+  image.raycastTarget = takesPresses;
+  return image;
+}
+
+Text& label(GameObject& o, const char* words, float fontSize, Vec2 size) {
+  Text& text = o.add<Text>();
+  text.text = words;
+  text.fontSize = fontSize;
+  text.size = size;
+  text.color = kInk;
+  return text;
+}
+
+// The banner takes presses too, as a real one does: a tap on it never reaches the game below.
+void addBanner(World& world, GameObject& canvas) {
+  GameObject& banner = part(world, "AdsBanner", canvas, {0, -400 + 46});
+  picture(banner, "art/banner_house.svg", {1104, 92}, true);
+  Text& consent = label(part(world, "AdsConsent", banner, {380, -18}), "", 28, {300, 40});
+  consent.bold = false;
+}
+
+void addNativeAd(World& world, GameObject& canvas) {
+  GameObject& native = part(world, "AdsNativeAd", canvas, {400, -180});
+  picture(native, "art/native_ad.svg", {360, 220}, true);
+}
+
+void addInterstitial(World& world, GameObject& canvas) {
+  GameObject& group = part(world, "AdsInterstitial", canvas, {0, 0});
+  GameObject& backdrop = part(world, "AdsBackdrop", group, {0, 0});
+  Image& dim = backdrop.add<Image>();
+  dim.size = {1200, 800};
+  dim.color = kDim;
+  dim.raycastTarget = true;
+  // The card and its hint let presses through to the backdrop, which decides about them.
+  GameObject& card = part(world, "AdsCard", group, {0, 10});
+  picture(card, "art/ad_card.svg", {800, 560}, false);
+  GameObject& hint = part(world, "AdsHint", group, {0, -320});
+  Text& words = label(hint, "tap to close", 30, {400, 44});
+  words.color = {1, 1, 1, 1};
+  words.outlineWidth = 3;
+  hint.setActive(false);
+  backdrop.add<InterstitialCloser>().hint = hint;
+}
+
+}  // namespace
+
+GameObject& createAdOverlay(Engine& engine) {
+  World& world = engine.world();
+  // Built whole before any created hook runs.
+  world.suspendCreatedHooks();
+  GameObject& root = world.create("AdsOverlay");
+  root.setKeepAcrossLoads(true);
+  GameObject& eye = part(world, "AdsCamera", root, {0, 0});
+  eye.setPosition(kOverlaySpot);
+  Camera& camera = eye.add<Camera>();
+  camera.depth = kOverlayDepth;
+  camera.clear = false;
+  camera.orthographicSize = 4;
+  const Screen& screen = engine.screen();
+  camera.aspect =
+      screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.5f;
+  GameObject& canvasObject = part(world, "AdsCanvas", root, {0, 0});
+  canvasObject.add<Canvas>().camera = &camera;
+  addBanner(world, canvasObject);
+  addNativeAd(world, canvasObject);
+  addInterstitial(world, canvasObject);  // last: drawn over the rest, pressed first
+  for (GameObject* p : canvasObject.children()) p->setActive(false);
+  world.resumeCreatedHooks();
+  return root;
+}
+
+void showAdContent(GameObject& overlay, const AdOverlayContent& content) {
+  overlay.setActive(content.banner || content.interstitial || content.nativeAd);
+  GameObject* canvas = childNamed(overlay, "AdsCanvas");
+  if (!canvas) return;
+  if (GameObject* banner = childNamed(*canvas, "AdsBanner")) {
+    banner->setActive(content.banner);
+    if (GameObject* consent = childNamed(*banner, "AdsConsent"))
+      if (Text* text = consent->get<Text>())
+        text->text = content.personalised ? "personalised" : "non-personalised";
+  }
+  if (GameObject* native = childNamed(*canvas, "AdsNativeAd")) native->setActive(content.nativeAd);
+  if (GameObject* group = childNamed(*canvas, "AdsInterstitial")) {
+    // A fresh card: the hint waits for the tap delay again.
+    if (content.interstitial && !group->activeSelf())
+      if (GameObject* hint = childNamed(*group, "AdsHint")) hint->setActive(false);
+    group->setActive(content.interstitial);
+  }
+}
+
+Ads* InterstitialCloser::owner() {
+  Ads& ads = engine().ads();
+  GameObject* overlay = ads.overlay().get();
+  return overlay == gameObject().root() ? &ads : nullptr;
+}
+
+void InterstitialCloser::onUpdate() {
+  Ads* ads = owner();
+  if (!ads || !ads->interstitialShown()) return;
+  double shown = ads->interstitialSeconds() + kSlack;
+  if (shown >= Ads::kInterstitialTapAfter) hint.setActive(true);
+  if (shown >= Ads::kInterstitialShownFor) ads->closeInterstitial("timeout");
+}
+
+void InterstitialCloser::onPointerDown() {
+  // Every press lands here while the card shows; only a late enough one closes it.
+  Ads* ads = owner();
+  if (ads && ads->interstitialShown() && ads->interstitialSeconds() + kSlack >= Ads::kInterstitialTapAfter)
+    ads->closeInterstitial("tap");
+}
+
+}  // namespace engine
