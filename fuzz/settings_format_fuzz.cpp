@@ -82,8 +82,18 @@ void checkRoundTrip(const SettingsValues& values, std::string_view text) {
   if (engine::encodeSettings(reread.values) != written) fail("writing the same values twice differs", text);
 }
 
+// Problems go to the log and the terminal; bytes from a damaged file must never reach them raw.
+void checkProblemsArePlainText(const DecodedSettings& decoded, std::string_view text) {
+  for (const std::string& problem : decoded.problems) {
+    for (const char c : problem) {
+      if (c < ' ' || c > '~') fail("a problem message carries a byte from the file", text);
+    }
+  }
+}
+
 void checkText(std::string_view text) {
   const DecodedSettings decoded = engine::decodeSettings(text);
+  checkProblemsArePlainText(decoded, text);
   checkKeptValuesAreStorable(decoded.values, text);
   checkRoundTrip(decoded.values, text);
 }
