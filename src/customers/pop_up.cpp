@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "customers/order_kinds.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/render/sprite_renderer.h"
@@ -31,6 +32,37 @@ void PopUp::Setter(int cone, int creamlayer, int Toping, int chunk) {
   // Any other cone kind (0 before an order) leaves the cream picture as it is.
   if (const auto* creams = creamListFor(cone))
     show(SelectedCreamLayers, *creams, creamlayer, "cream layer list");
+  stackPictures(cone);
+}
+
+namespace {
+engine::SpriteRenderer* spriteOf(const engine::ObjectRef& ref) {
+  engine::GameObject* object = ref.get();
+  return object ? object->get<engine::SpriteRenderer>() : nullptr;
+}
+}  // namespace
+
+void PopUp::stackPictures(int cone) {
+  // A cup is lower than a cone, so the cream cannot keep one place for every order: it sits in
+  // the rim of whichever container is shown, and the topping sits on the cream.
+  engine::SpriteRenderer* container = spriteOf(Cone);
+  engine::SpriteRenderer* cream = spriteOf(SelectedCreamLayers);
+  if (!container || !cream || container->sprite.empty()) return;
+  if (SelectedCreamLayers->parent() != Cone->parent()) return;  // a layout of the scene's own
+  constexpr float kConeRimDepth = 0.11f;                        // of the container's height, from its top
+  constexpr float kCupRimDepth = 0.16f;
+  constexpr float kCreamInRim = 0.12f;  // of the cream's height, below the rim line
+  constexpr float kToppingInCream = 0.3f;
+  engine::Vec3 base = Cone->localPosition();
+  float height = container->sprite.size.y;
+  float rim = base.y + height * (0.5f - (isCupKind(cone) ? kCupRimDepth : kConeRimDepth));
+  float creamHeight = cream->sprite.size.y;
+  float creamY = rim + creamHeight * (0.5f - kCreamInRim);
+  SelectedCreamLayers->setLocalPosition({base.x, creamY, base.z});
+  engine::SpriteRenderer* topping = spriteOf(toping);
+  if (!topping || toping->parent() != Cone->parent()) return;
+  float creamTop = creamY + creamHeight * 0.5f;
+  toping->setLocalPosition({base.x, creamTop + topping->sprite.size.y * (0.5f - kToppingInCream), base.z});
 }
 
 const std::vector<engine::Sprite>* PopUp::creamListFor(int cone) const {

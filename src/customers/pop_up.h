@@ -58,6 +58,7 @@ class PopUp : public engine::Cloneable<PopUp, engine::Behaviour> {
             std::string_view listName);
   void flipConeFrontForMirroredCustomer();
   const std::vector<engine::Sprite>* creamListFor(int cone) const;
+  void stackPictures(int cone);
 
   WarnOnce warn_;
 };

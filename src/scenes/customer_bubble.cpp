@@ -1,0 +1,137 @@
+// The order bubble of a customer: the ordered ice cream drawn as a small cone or cup with its
+// cream and topping, the chunk card beside it, and the countdown bar at the side.
+#include <string>
+
+#include "customers/ind_timer.h"
+#include "customers/order_kinds.h"
+#include "customers/pop_up.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
+#include "scenes/customer_parts.h"
+
+namespace game::customer_scene {
+
+namespace {
+
+// Seconds an order may take are the bar's height over the level's rate (0.05 or 0.04 per
+// second): 2.5 gives 50 s on the early levels and 62.5 s from level 17 on.
+constexpr float kBarHeight = 2.5f;
+// The bar is drawn at this fraction of its height so that it fits the bubble.
+constexpr float kBarScale = 0.4f;
+
+engine::Sprite picture(const std::string& path, engine::Vec2 pixels) {
+  engine::Sprite sprite;
+  sprite.picture = path;
+  if (!path.empty()) sprite.size = {pixels.x / kPixelsPerUnit, pixels.y / kPixelsPerUnit};
+  return sprite;
+}
+
+// Natural art sizes; the filling station draws these same entries at full size.
+engine::Vec2 containerPixels(int cone) {
+  switch (cone) {
+    case 2:
+      return {140, 110};
+    case 3:
+      return {170, 130};
+    case 5:
+      return {200, 150};
+    default:
+      return {150, 220};
+  }
+}
+engine::Vec2 creamPixels(int cone) {
+  switch (cone) {
+    case 2:
+      return {140, 80};
+    case 3:
+      return {170, 95};
+    case 5:
+      return {200, 110};
+    default:
+      return {150, 130};
+  }
+}
+
+std::vector<engine::Sprite> creamsFor(int cone) {
+  std::vector<engine::Sprite> creams;
+  for (int layer = 0; layer <= 6; ++layer)
+    creams.push_back(picture(order_art::cream(cone, layer), creamPixels(cone)));
+  return creams;
+}
+
+void fillPictureLists(PopUp& popUp) {
+  for (int kind = 0; kind <= 6; ++kind) {
+    popUp.SelectedCones.push_back(picture(order_art::coneBack(kind), containerPixels(kind)));
+    popUp.SelectedConesFront.push_back(picture(order_art::coneFront(kind), containerPixels(kind)));
+    popUp.SelectedTopingsForCones.push_back(picture(order_art::topping(kind), {70, 70}));
+    popUp.SelectedTopingsForCups.push_back(picture(order_art::topping(kind), {70, 70}));
+    popUp.SelectedChunks.push_back(picture(order_art::chunkCard(kind), {100, 100}));
+  }
+  popUp.ConeCreamLayers = creamsFor(1);
+  popUp.SmallCupCreamLayers = creamsFor(2);
+  popUp.MediumCupCreamLayers = creamsFor(3);
+  popUp.LargeCupCreamLayers = creamsFor(5);
+}
+
+engine::GameObject& iconSlot(engine::World& world, engine::GameObject& parent, std::string name, int order) {
+  engine::GameObject& slot = world.create(std::move(name), &parent);
+  slot.add<engine::SpriteRenderer>().sortingOrder = order;
+  return slot;
+}
+
+void buildCountdown(engine::World& world, engine::GameObject& bubble, const CustomerLinks& links) {
+  engine::GameObject& timer = world.create("Countdown", &bubble);  // child 1
+  timer.setLocalPosition({0.72f, 0.12f, 0});
+  timer.setLocalScale({1, kBarScale, 1});
+  engine::Vec2 natural{28 / kPixelsPerUnit, 200 / kPixelsPerUnit / kBarScale};  // round ends stay round
+  engine::GameObject& back = world.create("BarBack", &timer);
+  auto& backSprite = back.add<engine::SpriteRenderer>();
+  backSprite.sprite = picture("art/bar_back_tall.svg", {28, 200});
+  backSprite.sprite.size = natural;
+  backSprite.sprite.sliceTop = backSprite.sprite.sliceBottom = 0.07f;
+  backSprite.drawMode = engine::DrawMode::Sliced;
+  backSprite.size = {natural.x + 0.04f, kBarHeight + 0.1f};
+  backSprite.sortingOrder = kBubbleOrder + 1;
+  engine::GameObject& fill = world.create("BarFill", &timer);
+  auto& fillSprite = fill.add<engine::SpriteRenderer>();
+  fillSprite.sprite = picture("art/bar_fill_tall.svg", {28, 200});
+  fillSprite.sprite.size = natural;
+  fillSprite.sprite.sliceTop = fillSprite.sprite.sliceBottom = 0.07f;
+  fillSprite.drawMode = engine::DrawMode::Sliced;
+  fillSprite.size = {natural.x, kBarHeight};
+  fillSprite.sortingOrder = kBubbleOrder + 2;
+
+  auto& countdown = timer.add<IndTimer>();
+  countdown.FillingBar = fill;
+  countdown.customerScene = links.customerScene;
+  countdown.setEnabled(false);  // until the order is taken
+}
+
+}  // namespace
+
+engine::GameObject& buildOrderBubble(engine::World& world, engine::GameObject& customer,
+                                     const CustomerLinks& links) {
+  engine::GameObject& bubble = addSprite(world, &customer, "Bubble", "art/bubble.svg", {260, 240},
+                                         {0.05f, 3.3f, 0}, kBubbleOrder);  // child 0
+  bubble.setLocalScale({1.15f, 1.15f, 1});
+  engine::GameObject& icons = world.create("OrderPictures", &bubble);
+  icons.setLocalPosition({-0.33f, 0.2f, 0});
+  icons.setLocalScale({0.52f, 0.52f, 1});
+  auto& popUp = bubble.add<PopUp>();
+  fillPictureLists(popUp);
+  popUp.Cone = iconSlot(world, icons, "Cone", kBubbleOrder + 1);
+  popUp.Cone->setLocalPosition({0, -0.55f, 0});
+  popUp.SelectedCreamLayers = iconSlot(world, icons, "Cream", kBubbleOrder + 2);
+  popUp.ConeFront = iconSlot(world, icons, "ConeFront", kBubbleOrder + 3);
+  popUp.ConeFront->setLocalPosition({0, -0.55f, 0});
+  popUp.toping = iconSlot(world, icons, "Topping", kBubbleOrder + 4);
+  // Built after the pictures' group so that the countdown is child 1, as the order taking expects.
+  buildCountdown(world, bubble, links);
+  popUp.Chunk = iconSlot(world, bubble, "Chunk", kBubbleOrder + 2);
+  popUp.Chunk->setLocalPosition({0.3f, 0.3f, 0});
+  popUp.Chunk->setLocalScale({0.62f, 0.62f, 1});
+  return bubble;
+}
+
+}  // namespace game::customer_scene
