@@ -45,6 +45,8 @@ class SdlBackend : public Backend {
   bool screenshot(Engine& engine, const std::string& pngPath) override;
   bool isMinimised() const override { return minimised_; }
   void setFullscreen(bool fullscreen) override;
+  bool fullscreen() const { return fullscreen_; }
+  SDL_Window* window() const { return window_; }
   Renderer& renderer() override { return *renderer_; }
 
   // Where the canvas sits in the window (window coordinates, for the pointer) and in the
