@@ -56,15 +56,24 @@ Text& label(GameObject& o, const char* words, float fontSize, Vec2 size) {
 }
 
 // The banner takes presses too, as a real one does: a tap on it never reaches the game below.
+// The consent sits on a small tag on the banner's top edge, clear of the banner's pictures.
 void addBanner(World& world, GameObject& canvas) {
   GameObject& banner = part(world, "AdsBanner", canvas, {0, -400 + 46});
   picture(banner, "art/banner_house.svg", {1104, 92}, true);
-  Text& consent = label(part(world, "AdsConsent", banner, {380, -18}), "", 28, {300, 40});
+  GameObject& tag = part(world, "AdsConsentTag", banner, {390, 56});
+  Image& panel = picture(tag, "art/panel_small.svg", {270, 46}, false);
+  panel.preserveAspect = false;
+  panel.drawMode = DrawMode::Sliced;
+  // Borders at half the panel's own size, so its rounded rim fits a tag this low.
+  panel.sprite.size = {210, 130};
+  panel.sprite.sliceLeft = panel.sprite.sliceRight = 40.0f / 420.0f;
+  panel.sprite.sliceTop = panel.sprite.sliceBottom = 40.0f / 260.0f;
+  Text& consent = label(part(world, "AdsConsent", tag, {0, 0}), "", 28, {250, 40});
   consent.bold = false;
 }
 
 void addNativeAd(World& world, GameObject& canvas) {
-  GameObject& native = part(world, "AdsNativeAd", canvas, {400, -180});
+  GameObject& native = part(world, "AdsNativeAd", canvas, {400, -146});
   picture(native, "art/native_ad.svg", {360, 220}, true);
 }
 
@@ -76,9 +85,9 @@ void addInterstitial(World& world, GameObject& canvas) {
   dim.color = kDim;
   dim.raycastTarget = true;
   // The card and its hint let presses through to the backdrop, which decides about them.
-  GameObject& card = part(world, "AdsCard", group, {0, 10});
-  picture(card, "art/ad_card.svg", {800, 560}, false);
-  GameObject& hint = part(world, "AdsHint", group, {0, -320});
+  GameObject& card = part(world, "AdsCard", group, {0, 24});
+  picture(card, "art/ad_card.svg", {760, 532}, false);
+  GameObject& hint = part(world, "AdsHint", group, {0, -278});
   Text& words = label(hint, "tap to close", 30, {400, 44});
   words.color = {1, 1, 1, 1};
   words.outlineWidth = 3;
@@ -119,7 +128,8 @@ void showAdContent(GameObject& overlay, const AdOverlayContent& content) {
   if (!canvas) return;
   if (GameObject* banner = childNamed(*canvas, "AdsBanner")) {
     banner->setActive(content.banner);
-    if (GameObject* consent = childNamed(*banner, "AdsConsent"))
+    GameObject* tag = childNamed(*banner, "AdsConsentTag");
+    if (GameObject* consent = tag ? childNamed(*tag, "AdsConsent") : nullptr)
       if (Text* text = consent->get<Text>())
         text->text = content.personalised ? "personalised" : "non-personalised";
   }

@@ -20,7 +20,8 @@ struct AdOverlayContent {
 // The pictures of the advertising stand-in live on one root object, "AdsOverlay", kept across
 // scene loads. It has a camera of its own that draws above every other camera without
 // clearing, and a 1200 x 800 canvas in front of it:
-//   "AdsBanner"        the house banner strip at the bottom, with the consent ("AdsConsent")
+//   "AdsBanner"        the house banner strip at the bottom, with the consent on a small tag
+//                      ("AdsConsentTag", its label "AdsConsent")
 //   "AdsNativeAd"      the native-ad panel
 //   "AdsInterstitial"  a dimmed full-screen backdrop ("AdsBackdrop") that takes every press,
 //                      the card ("AdsCard") and a "tap to close" hint ("AdsHint")

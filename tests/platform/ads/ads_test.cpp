@@ -45,7 +45,7 @@ class AdsTest : public UiScene {
   GameObject* part(const std::string& name) {
     GameObject* canvas = childNamed(ads.overlay().get(), "AdsCanvas");
     if (GameObject* p = childNamed(canvas, name)) return p;
-    return childNamed(childNamed(canvas, "AdsBanner"), name);
+    return childNamed(childNamed(childNamed(canvas, "AdsBanner"), "AdsConsentTag"), name);
   }
 };
 
