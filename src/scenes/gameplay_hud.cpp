@@ -1,7 +1,191 @@
+// The level's overlay in the gameplay scene: the top bar (clock, coins against the target,
+// speaker, pause), the start-of-level pop-ups, the level-1 pointer at the customers, the
+// result panels with their sounds and confetti, and the mixer shop.
+//
+// The overlay has a camera of its own, drawn over every view of the scene, so the clock and
+// the pause button stay in sight whether the player is with the customers or at a station.
+#include "customers/customer_manager.h"
+#include "level/goal_label.h"
+#include "level/pause_key.h"
+#include "level/time_managing.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/hud_parts.h"
+#include "scenes/menu_parts.h"
+#include "state/coins_management.h"
 
 namespace game {
 
-void buildGameplayHud(engine::World&, GameplayScene&) {}
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::World;
+
+// Far from everything the scene shows: these cameras see only what is put in front of them.
+constexpr Vec3 kHudCameraAt{-100, 0, -10};
+constexpr Vec3 kConfettiCameraAt{-200, 0, -10};
+constexpr float kHudDepth = 50;
+constexpr float kTopBarY = 340;
+
+engine::Camera& addOverlayCamera(World& world, const std::string& name, Vec3 at, float depth) {
+  engine::Camera& camera = menu::addCamera(world, name, at, "Untagged");
+  camera.depth = depth;
+  camera.clear = false;
+  return camera;
+}
+
+// A rounded pill for a value in the top bar, with an icon on its left.
+GameObject& addPill(World& world, GameObject& canvas, const std::string& name, const std::string& icon,
+                    Vec2 at, float width) {
+  GameObject& pill = menu::addPanel(world, canvas, name, "panel_small", at, {width, 84});
+  pill.get<engine::Image>()->raycastTarget = false;
+  menu::addImage(world, pill, name + "Icon", icon, {-width * 0.5f + 42, 2}, {56, 56});
+  return pill;
+}
+
+menu::LabelStyle valueStyle(float width) {
+  menu::LabelStyle s;
+  s.fontSize = 44;
+  s.size = {width, 60};
+  return s;
+}
+
+TimeManaging& buildTopBar(World& world, GameObject& canvas) {
+  GameObject& clockPill = addPill(world, canvas, "ClockPill", "icon_clock", {-470, kTopBarY}, 230);
+  GameObject& clock = menu::addLabel(world, clockPill, "LevelClock", "00:00", {28, 2}, valueStyle(150));
+  auto& level = clock.add<TimeManaging>();
+
+  GameObject& goalPill = addPill(world, canvas, "GoalPill", "coin", {-175, kTopBarY}, 270);
+  GameObject& goal = menu::addLabel(world, goalPill, "GoalLabel", "0 / 0", {28, 2}, valueStyle(190));
+  goal.add<GoalLabel>().label = goal.get<engine::Text>();
+
+  menu::addSoundButton(world, canvas, {430, kTopBarY}, 88);
+  GameObject& pause = menu::addRoundButton(world, canvas, "PauseButton", "neutral", "icon_pause",
+                                           {536, kTopBarY}, 96, level, "PauseBtn");
+  level.PauseButton = pause;
+  return level;
+}
+
+// The coin balance. The customer area normally brings it (deliveries book through it); a scene
+// without one gets it here, so that purchases and deliveries are still kept.
+GameObject& coinBalance(World& world, GameObject& canvas, GameplayScene& scene) {
+  for (GameObject* o : world.allObjects())
+    if (o->get<CoinsManagement>()) return *o;
+  GameObject& pill = addPill(world, canvas, "CoinsPill", "coin", {150, kTopBarY}, 220);
+  GameObject& balance = menu::addLabel(world, pill, "CoinsTotal", "0", {28, 2}, valueStyle(140));
+  auto& coins = balance.add<CoinsManagement>();
+  coins.CoinsTotal = balance.get<engine::Text>();
+  if (GameObject* camera = scene.customerCamera.get())
+    if (auto* spawner = camera->get<CustomerManager>(); spawner && !spawner->Con) spawner->Con = balance;
+  return balance;
+}
+
+void buildTaskPopUp(World& world, GameObject& canvas, TimeManaging& level) {
+  GameObject& popUp = menu::addImage(world, canvas, "TaskPopUp", "task_popup", {0, 40}, {520, 300});
+  menu::LabelStyle caption;
+  caption.fontSize = 34;
+  caption.size = {240, 44};
+  menu::addLabel(world, popUp, "TaskCaption", "Earn", {112, 96}, caption);
+  menu::LabelStyle target = valueStyle(220);
+  target.fontSize = 64;
+  GameObject& text = menu::addLabel(world, popUp, "TaskText", "0", {112, 6}, target);
+  menu::LabelStyle note;
+  note.fontSize = 28;
+  note.size = {250, 80};
+  menu::addLabel(world, popUp, "TaskNote", "coins before the clock runs out", {112, -84}, note);
+  popUp.setActive(false);
+  level.TaskPopUp = popUp;
+  level.TaskText = text.get<engine::Text>();
+}
+
+void buildHintPopUp(World& world, GameObject& canvas, TimeManaging& level) {
+  GameObject& popUp = menu::addImage(world, canvas, "OrderPop", "hint_popup", {0, 40}, {520, 300});
+  menu::LabelStyle hint;
+  hint.fontSize = 36;
+  hint.size = {420, 150};
+  menu::addLabel(world, popUp, "OrderPopText", "Tap a customer to take their order!", {0, 10}, hint);
+  popUp.setActive(false);
+  level.OrderPop = popUp;
+}
+
+// The pointer at the customers on level 1: an arrow bobbing over the middle of the counter,
+// invisible until the hint shows it.
+void buildCustomerPointer(World& world) {
+  GameObject& pointer = world.create("CustomerSceneIndication");
+  pointer.setPosition({0, 1.25f, 0});
+  GameObject& arrow = world.create("CustomerSceneIndicationArrow", &pointer);
+  auto& sprite = arrow.add<engine::SpriteRenderer>();
+  sprite.sprite = menu::sprite("arrow_pointer", {0.62f, 0.74f});
+  sprite.color = {1, 1, 1, 0};
+  sprite.sortingOrder = 40;
+  if (world.hasEngine())
+    world.engine()
+        .tweens()
+        .localMoveY(arrow, -0.22f, 0.45f)
+        .setEase(engine::Ease::InOutSine)
+        .setLoops(-1, engine::LoopType::Yoyo);
+}
+
+void buildResultEffects(World& world) {
+  for (auto [name, clip] :
+       {std::pair{"GoodJob", "sounds/goodjob.wav"}, std::pair{"tryagain", "sounds/tryagain.wav"}}) {
+    auto& source = world.create(name).add<engine::AudioSource>();
+    source.clip = clip;
+  }
+  engine::Camera& camera = addOverlayCamera(world, "ConfettiCamera", kConfettiCameraAt, kHudDepth + 1);
+  GameObject& confetti = world.create("finaltaskparticles2");
+  confetti.setPosition({camera.gameObject().position().x, 3.0f, 0});
+  auto& emitter = confetti.add<engine::ParticleEmitter>();
+  emitter.sprite = menu::sprite("particle_confetti");
+  emitter.colourChoices = {{1.0f, 0.42f, 0.42f, 1}, {1.0f, 0.82f, 0.35f, 1}, {0.36f, 0.81f, 0.43f, 1},
+                           {0.62f, 0.72f, 1.0f, 1}, {1.0f, 0.62f, 0.72f, 1}, {0.66f, 0.93f, 0.78f, 1}};
+  emitter.burst = 160;
+  emitter.rate = 60;
+  emitter.duration = 1.5f;
+  emitter.lifetime = 3.2f;
+  emitter.lifetimeSpread = 0.6f;
+  emitter.speed = 2.2f;
+  emitter.speedSpread = 1.4f;
+  emitter.directionDegrees = 270;
+  emitter.spreadDegrees = 70;
+  emitter.gravity = {0, -1.6f};
+  emitter.emitBox = {8.4f, 0.2f};
+  emitter.startSize = 0.16f;
+  emitter.endSize = 0.12f;
+  emitter.sizeSpread = 0.04f;
+  emitter.spin = 360;
+  emitter.sortingOrder = 60;
+  emitter.maxParticles = 500;
+}
+}  // namespace
+
+void buildGameplayHud(World& world, GameplayScene& scene) {
+  engine::Camera& camera = addOverlayCamera(world, "HudCamera", kHudCameraAt, kHudDepth);
+  GameObject& canvas = menu::addCanvas(world, "HudCanvas", camera).gameObject();
+  menu::addMusicKeeper(world);
+
+  TimeManaging& level = buildTopBar(world, canvas);
+  level.Cams = scene.customerCamera;
+  level.Con = coinBalance(world, canvas, scene);
+  level.gameObject().add<PauseKey>().level = &level;
+
+  buildTaskPopUp(world, canvas, level);
+  buildHintPopUp(world, canvas, level);
+  buildCustomerPointer(world);
+  buildResultEffects(world);
+  buildPausePanel(world, canvas, level);
+  buildLevelCompletePanel(world, canvas, level);
+  buildLevelFailedPanel(world, canvas, level);
+  buildUpgradePanel(world, canvas, level);
+}
 
 }  // namespace game

@@ -1,7 +1,115 @@
+// Scene 1: the level selection. Twenty level tiles in a grid (locked ones grey with a padlock),
+// the home and speaker buttons, and the loading screen with its bar and native advert.
+#include "level/level_curve.h"
+#include "menus/level_button_face.h"
+#include "menus/selection_scene.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "scenes/game_scenes.h"
+#include "scenes/menu_parts.h"
+#include "state/managing.h"
 
 namespace game {
 
-void buildLevelSelectionScene(engine::World&) {}
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+
+constexpr int kColumns = 5;
+constexpr float kTileSize = 116;
+constexpr Vec2 kFirstTile{-320, 196};
+constexpr Vec2 kTileStep{160, -132};
+constexpr float kBarScale = 100;  // bar width units to reference pixels
+constexpr Vec2 kBarAt{0, -150};
+
+GameObject& buildLevelButton(World& world, GameObject& grid, SelectionScene& selection, int level) {
+  int row = (level - 1) / kColumns, column = (level - 1) % kColumns;
+  Vec2 at{kFirstTile.x + kTileStep.x * column, kFirstTile.y + kTileStep.y * row};
+  GameObject& tile = menu::addButton(world, grid, levelKey(level), "level_button_locked", at,
+                                     {kTileSize, kTileSize}, selection, "buttonChoice", level);
+  // Locked until the selection finds the level unlocked.
+  tile.get<engine::Button>()->interactable = false;
+
+  LevelTuning tuning = levelTuning(level);
+  auto& values = tile.add<managing>();
+  values.timer = tuning.timer;
+  values.customer = tuning.customer;
+  values.NumberOfItems = tuning.NumberOfItems;
+  values.NumberOfCoins = tuning.NumberOfCoins;
+
+  menu::LabelStyle digits;
+  digits.fontSize = 50;
+  digits.size = {kTileSize, 70};
+  digits.color = menu::kWhite;
+  digits.outline = 4;
+  auto& face = tile.add<LevelButtonFace>();
+  face.openTile = menu::sprite("level_button");
+  face.lockedTile = menu::sprite("level_button_locked");
+  face.number = menu::addLabel(world, tile, "LevelNumber", std::to_string(level), {0, 6}, digits);
+  face.lock = menu::addImage(world, tile, "LevelLock", "icon_lock", {0, 6}, {56, 56});
+  return tile;
+}
+
+GameObject& buildLoadingScreen(World& world, GameObject& canvas, SelectionScene& selection) {
+  GameObject& loading =
+      menu::addImage(world, canvas, "LoadingBackground", "loading_bg", {0, 0}, {1200, 800}, true);
+  menu::LabelStyle heading;
+  heading.fontSize = 56;
+  heading.size = {700, 80};
+  heading.color = menu::kWhite;
+  heading.outline = 4;
+  menu::addLabel(world, loading, "LoadingTitle", "Opening the stall...", {0, -70}, heading);
+  menu::addImage(world, loading, "LoadingBarBack", "loading_bar_back", kBarAt, {960, 60});
+
+  // The bar's width is counted in its own units (9.6 when full), drawn 100 pixels each, and it
+  // grows to the right from the left end of its track.
+  GameObject& bar = world.create("FillingBar", &loading);
+  bar.setLocalPosition({kBarAt.x - 480, kBarAt.y, 0});
+  bar.setLocalScale({kBarScale, kBarScale, 1});
+  auto& fill = bar.add<engine::Image>();
+  fill.sprite = menu::sprite("loading_bar_fill", {SelectionScene::kFullBarWidth, 0.6f});
+  fill.sprite.sliceLeft = fill.sprite.sliceRight = 0.03f;
+  fill.drawMode = engine::DrawMode::Sliced;
+  fill.size = {0, 0.6f};
+  fill.raycastTarget = false;
+  loading.setActive(false);
+  selection.LoadingBg = loading;
+  selection.FillingBar = bar;
+  return loading;
+}
+}  // namespace
+
+void buildLevelSelectionScene(World& world) {
+  menu::addMusicKeeper(world);
+  engine::Camera& camera = menu::addCamera(world, "Main Camera", {0, 0, -10});
+  camera.gameObject().add<engine::AudioListener>();
+  GameObject& canvas = menu::addCanvas(world, "SelectionCanvas", camera).gameObject();
+  menu::addImage(world, canvas, "SelectionBackground", "select_bg", {0, 0}, {1200, 800});
+
+  auto& selection = world.create("SelectionScene").add<SelectionScene>();
+  menu::LabelStyle heading;
+  heading.fontSize = 54;
+  heading.size = {700, 80};
+  heading.color = menu::kWhite;
+  heading.outline = 4;
+  menu::addLabel(world, canvas, "SelectionTitle", "Pick a level", {0, 330}, heading);
+  menu::addRoundButton(world, canvas, "HomeButton", "neutral", "icon_home", {-536, 336}, 88, selection,
+                       "CAllingHome");
+  menu::addSoundButton(world, canvas, {536, 336});
+
+  GameObject& grid = world.create("LevelGrid", &canvas);
+  for (int level = 1; level <= SelectionScene::kLevelCount; ++level)
+    buildLevelButton(world, grid, selection, level);
+
+  buildLoadingScreen(world, canvas, selection);
+  GameObject& nativeAd = world.create("NativeAd", &canvas);
+  nativeAd.setActive(false);
+  selection.nativeAD = nativeAd;
+}
 
 }  // namespace game

@@ -1,7 +1,121 @@
+// Scene 0: the main menu. The title drops in over the parlour picture; play, rate and the
+// privacy button sit below it; the privacy panel (first start) and the exit dialog (back key)
+// are dialogs over everything.
+#include "menus/main_menu.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/canvas.h"
+#include "presentation/blink_effect.h"
 #include "scenes/game_scenes.h"
+#include "scenes/menu_parts.h"
 
 namespace game {
 
-void buildMainMenuScene(engine::World&) {}
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+
+constexpr float kTitleStartY = 560;  // above the top edge; the menu drops it into place
+
+GameObject& buildTitle(World& world, GameObject& canvas) {
+  GameObject& title = world.create("Title", &canvas);
+  title.setLocalPosition({0, kTitleStartY, 0});
+  menu::addImage(world, title, "TitleLogo", "title_logo", {0, 40}, {440, 305});
+  menu::LabelStyle name;
+  name.fontSize = 66;
+  name.size = {700, 90};
+  name.color = {1.0f, 0.97f, 0.9f, 1};
+  name.outline = 6;
+  menu::addLabel(world, title, "TitleName", "Ice Cream Stall", {0, -150}, name);
+  for (Vec2 at : {Vec2{-250, 120}, Vec2{250, 100}, Vec2{-290, -150}, Vec2{292, -140}}) {
+    GameObject& sparkle = menu::addImage(world, title, "TitleSparkle", "sparkle", at, {44, 44});
+    sparkle.add<BlinkEffect>();
+  }
+  return title;
+}
+
+GameObject& buildPrivacyPanel(World& world, GameObject& canvas, MainMenu& menuBehaviour) {
+  GameObject& policy = world.create("PolicyPanel", &canvas);
+  menu::addDimmer(world, policy, "PolicyShade");
+  GameObject& panel = menu::addPanel(world, policy, "PolicyCard", "panel", {0, 0}, {700, 520});
+  menu::LabelStyle heading;
+  heading.fontSize = 48;
+  heading.size = {600, 70};
+  menu::addLabel(world, panel, "PolicyTitle", "Your privacy", {0, 180}, heading);
+  menu::addImage(world, panel, "PolicyShield", "icon_privacy", {-250, 180}, {64, 64});
+  menu::LabelStyle body;
+  body.fontSize = 29;
+  body.size = {600, 220};
+  body.color = menu::kInk;
+  menu::addLabel(world, panel, "PolicyText",
+                 "The stall stays free thanks to adverts. May our advertising partner use data from "
+                 "this device to choose adverts that suit you? You can change your answer at any "
+                 "time with the shield button.",
+                 {0, 30}, body);
+  GameObject& buttons = world.create("PolicyButtons", &panel);
+  menu::addCaptionButton(world, buttons, "AcceptButton", "go", "Yes, fine", {-150, -175}, {260, 100},
+                         menuBehaviour, "AcceptBtn", "icon_check");
+  menu::addCaptionButton(world, buttons, "DeclineButton", "neutral", "No, thanks", {150, -175}, {260, 100},
+                         menuBehaviour, "CloseBtn");
+  menuBehaviour.Policy = policy;
+  menuBehaviour.CloseBtns = buttons;
+  return policy;
+}
+
+GameObject& buildExitDialog(World& world, GameObject& canvas, MainMenu& menuBehaviour) {
+  GameObject& box = world.create("ExitDialog", &canvas);
+  menu::addDimmer(world, box, "ExitShade");
+  GameObject& panel = menu::addPanel(world, box, "ExitCard", "panel", {0, 0}, {560, 360});
+  menu::LabelStyle heading;
+  heading.fontSize = 46;
+  heading.size = {500, 70};
+  menu::addLabel(world, panel, "ExitTitle", "Close the stall?", {0, 95}, heading);
+  menu::LabelStyle body;
+  body.fontSize = 30;
+  body.size = {480, 50};
+  menu::addLabel(world, panel, "ExitText", "Your coins are saved.", {0, 30}, body);
+  menu::addCaptionButton(world, panel, "ExitYes", "stop", "Yes", {-125, -90}, {210, 96}, menuBehaviour,
+                         "Yess");
+  menu::addCaptionButton(world, panel, "ExitNo", "go", "No", {125, -90}, {210, 96}, menuBehaviour, "Noo");
+  box.setActive(false);
+  menuBehaviour.box = box;
+  return box;
+}
+}  // namespace
+
+void buildMainMenuScene(World& world) {
+  menu::addMusicKeeper(world);
+  engine::Camera& camera = menu::addCamera(world, "Main Camera", {0, 0, -10});
+  camera.gameObject().add<engine::AudioListener>();
+  GameObject& canvas = menu::addCanvas(world, "MenuCanvas", camera).gameObject();
+  menu::addImage(world, canvas, "MenuBackground", "menu_bg", {0, 0}, {1200, 800});
+
+  auto& menuBehaviour = world.create("MainMenu").add<MainMenu>();
+  menuBehaviour.txt = buildTitle(world, canvas);
+
+  GameObject& play = menu::addCaptionButton(world, canvas, "Play", "go", "Play", {0, -112}, {330, 118},
+                                            menuBehaviour, "loadscene", "icon_play");
+  menu::addAttentionPulse(play);
+  menuBehaviour.play = play;
+  GameObject& rate = menu::addRoundButton(world, canvas, "Rate", "neutral", "icon_star_rate", {-110, -246},
+                                          100, menuBehaviour, "rate_us");
+  menu::addAttentionPulse(rate, 0.05f, 1.6f);
+  menuBehaviour.rate = rate;
+  menu::addRoundButton(world, canvas, "PrivacyPolicies", "neutral", "icon_privacy", {110, -246}, 100,
+                       menuBehaviour, "PrivacyPolicy");
+  menu::addSoundButton(world, canvas, {536, 336});
+
+  GameObject& policy = buildPrivacyPanel(world, canvas, menuBehaviour);
+  // Shown only until the first answer; the menu hides it on later starts too, this just spares
+  // the one frame before it does.
+  if (world.hasEngine()) {
+    int answer = world.engine().settings().getInt(MainMenu::kConsentKey);
+    if (answer == MainMenu::kConsentGiven || answer == MainMenu::kConsentRefused) policy.setActive(false);
+  }
+  buildExitDialog(world, canvas, menuBehaviour);
+}
 
 }  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+
+namespace game {
+
+class TimeManaging;
+
+// The pause key of the keyboard: pauses a running level and continues a paused one, as the
+// pause and continue buttons do. Not while the upgrade panel is open over the pause panel.
+class PauseKey : public engine::Cloneable<PauseKey, engine::Behaviour> {
+ public:
+  engine::ComponentRef<TimeManaging> level;
+
+  void onUpdate() override;
+
+  void visitRefs(engine::RefVisitor& v) override { v(level); }
+};
+
+}  // namespace game

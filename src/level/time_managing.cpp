@@ -1,0 +1,256 @@
+#include "level/time_managing.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "customers/customer_manager.h"
+#include "customers/scene_lookup.h"
+#include "menus/selection_scene.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/engine.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/storage/settings_store.h"
+#include "presentation/camer_movement.h"
+#include "scenes/game_scenes.h"
+#include "state/game_manager.h"
+
+namespace game {
+
+namespace {
+constexpr float kHintPopUpSeconds = 3;
+constexpr float kIndicationSeconds = 2;
+constexpr float kInitialisedPopUpSeconds = 5;
+constexpr engine::Color kClockColour{0.29f, 0.17f, 0.16f, 1};
+constexpr engine::Color kClockWarningColour{0.92f, 0.25f, 0.25f, 1};
+
+void setIndicationVisible(engine::Engine& engine, bool visible) {
+  setPointerVisible(engine, "CustomerSceneIndication", visible);
+}
+}  // namespace
+
+std::string clockText(float secondsLeft) {
+  // A long frame may take the clock a little below zero; it never shows a negative time.
+  float left = std::max(0.0f, secondsLeft);
+  int minutes = static_cast<int>(std::floor(left / 60.0f));
+  int seconds = static_cast<int>(std::floor(std::fmod(left, 60.0f)));
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+  return text;
+}
+
+void TimeManaging::onFirstFrame() {
+  GameManager& gm = GameManager::Instance();
+  gm.Manager_GainedCoins = 0;
+  showMachinesAtLevelStart();
+  Timer = gameObject().get<engine::Text>();
+  timerS = true;
+  timeCount = gm.Manager_timer;
+  showTaskPopUp(kTaskPopUpSeconds);
+}
+
+void TimeManaging::showTaskPopUp(float seconds) {
+  if (auto* text = TaskText.get()) text->text = std::to_string(GameManager::Instance().Manager_NumberOfCoins);
+  TaskPopUp.setActive(true);
+  invoke("RemovingStrartinPopUp", seconds);
+}
+
+void TimeManaging::onUpdate() {
+  clockStep();
+}
+
+void TimeManaging::clockStep() {
+  if (!timerS) return;
+  const GameManager& gm = GameManager::Instance();
+  if (timeCount > kClockStopsAt && gm.total_coin < gm.Manager_NumberOfCoins) {
+    timeCount -= engine().clock().deltaTime();
+    showClock();
+    return;
+  }
+  endLevel();
+}
+
+void TimeManaging::showClock() {
+  auto* label = Timer.get();
+  if (!label) return;
+  label->text = clockText(timeCount);
+  bool warning = timeCount < kWarningSeconds;
+  label->color = warning ? kClockWarningColour : kClockColour;
+  // One tick for each second of the last ten.
+  int second = static_cast<int>(std::ceil(timeCount));
+  if (warning && second != lastWarnedSecond_) {
+    lastWarnedSecond_ = second;
+    engine().audio().playOneShot("sounds/tick_warning.wav", 0.8f);
+  }
+}
+
+void TimeManaging::endLevel() {
+  timerS = false;
+  ended_ = true;
+  const GameManager& gm = GameManager::Instance();
+  engine().log().info(std::to_string(gm.total_coin) + " = total_coin" +
+                      std::to_string(gm.Manager_NumberOfCoins) + "= Numberof coins");
+  CamerMovement::CamMove = false;
+  if (engine::GameObject* cams = Cams.get())
+    if (auto* panning = cams->get<CamerMovement>()) panning->setEnabled(false);
+  won_ = gm.total_coin >= gm.Manager_NumberOfCoins;
+  // The bell is stopped only when it was ringing at the moment the level ended.
+  if (won_)
+    levelWon();
+  else
+    levelLost();
+}
+
+void TimeManaging::levelWon() {
+  stopSoundOf(engine(), "bell");
+  if (engine::GameObject* stars = Stars.get())
+    if (auto* animator = stars->get<engine::Animator>()) animator->setEnabled(true);
+  if (engine::GameObject* cams = Cams.get())
+    if (auto* spawner = cams->get<CustomerManager>()) spawner->setEnabled(false);
+  stopSoundOf(engine(), "Grinder");
+  playSoundOf(engine(), "GoodJob");
+  if (engine::GameObject* confetti = world().find("finaltaskparticles2"))
+    if (auto* emitter = confetti->get<engine::ParticleEmitter>()) emitter->play();
+  LevelComplete.setActive(true);
+  PauseButton.setActive(false);
+  engine().settings().setInt(levelKey(GameManager::Instance().lv + 1), 1);
+  destroyEveryCustomer();
+}
+
+void TimeManaging::levelLost() {
+  stopSoundOf(engine(), "bell");
+  if (engine::GameObject* cams = Cams.get())
+    if (auto* spawner = cams->get<CustomerManager>()) spawner->setEnabled(false);
+  playSoundOf(engine(), "tryagain");
+  stopSoundOf(engine(), "Grinder");
+  destroyEveryCustomer();
+  LevelFailed.setActive(true);
+  PauseButton.setActive(false);
+}
+
+void TimeManaging::destroyEveryCustomer() {
+  engine::GameObject* cams = Cams.get();
+  CustomerManager* spawner = cams ? cams->get<CustomerManager>() : nullptr;
+  if (!spawner) return;
+  // The list stays as it is; the objects go at the end of the frame.
+  for (size_t i = 0; i < spawner->arrayOfGeneratedCharactersInScene.size(); ++i) {
+    const engine::ObjectRef& customer = spawner->arrayOfGeneratedCharactersInScene[i];
+    engine().log().info(customer.alive() ? customer.name() : std::string("(gone)"));
+    customer.destroy();
+  }
+}
+
+void TimeManaging::RemovingStrartinPopUp() {
+  TaskPopUp.setActive(false);
+  if (GameManager::Instance().lv != 1) return;
+  OrderPop.setActive(true);
+  invoke("TapOrderPop", kHintPopUpSeconds);
+}
+
+void TimeManaging::TapOrderPop() {
+  OrderPop.setActive(false);
+  setIndicationVisible(engine(), true);
+  invoke("StopIndication", kIndicationSeconds);
+}
+
+void TimeManaging::StopIndication() {
+  setIndicationVisible(engine(), false);
+}
+
+void TimeManaging::InitializinPopUp() {
+  showTaskPopUp(kInitialisedPopUpSeconds);
+}
+
+void TimeManaging::setTime() {
+  engine().log().info("setTime");
+  timerS = true;
+}
+
+void TimeManaging::SetTimeIfGotcoins() {
+  if (auto* label = Timer.get()) label->text.clear();
+}
+
+bool TimeManaging::paused() const {
+  return LevelPause.activeInHierarchy();
+}
+
+void TimeManaging::PauseBtn() {
+  engine().log().info("paue");
+  timerS = false;
+  LevelPause.setActive(true);
+  CustomerManager::ispaused = true;
+  engine().audio().setPaused(true);
+  engine().clock().setTimeScale(0);
+}
+
+void TimeManaging::Continue() {
+  engine().clock().setTimeScale(1);
+  engine().audio().setPaused(false);
+  timerS = true;
+  LevelPause.setActive(false);
+  CustomerManager::ispaused = false;
+}
+
+void TimeManaging::resumeTimeAndSound() {
+  engine().clock().setTimeScale(1);
+  engine().audio().setPaused(false);
+}
+
+void TimeManaging::HomeBtn() {
+  resumeTimeAndSound();
+  world().loadScene(kMainMenuScene);
+}
+
+void TimeManaging::ReplayBtn() {
+  resumeTimeAndSound();
+  world().loadScene(kGameplayScene);
+}
+
+void TimeManaging::NextButton() {
+  resumeTimeAndSound();
+  world().loadScene(kLevelSelectionScene);
+}
+
+void TimeManaging::RateUsBtn() {
+  engine().log().info("RateUS");
+}
+
+void TimeManaging::visitRefs(engine::RefVisitor& v) {
+  v(TaskPopUp);
+  v(TaskText);
+  v(OrderPop);
+  v(LevelPause);
+  v(PauseButton);
+  v(LevelComplete);
+  v(LevelFailed);
+  v(Stars);
+  v(Cams);
+  v(LevelUpgrade);
+  v(Machine);
+  v(Mac2);
+  v(Mac3);
+  v(Con);
+  v(Timer);
+}
+
+const engine::MethodTable& TimeManaging::methods() const {
+  static const auto table = engine::MethodTable()
+                                .add("PauseBtn", &TimeManaging::PauseBtn)
+                                .add("Continue", &TimeManaging::Continue)
+                                .add("HomeBtn", &TimeManaging::HomeBtn)
+                                .add("ReplayBtn", &TimeManaging::ReplayBtn)
+                                .add("NextButton", &TimeManaging::NextButton)
+                                .add("RateUsBtn", &TimeManaging::RateUsBtn)
+                                .add("RemovingStrartinPopUp", &TimeManaging::RemovingStrartinPopUp)
+                                .add("TapOrderPop", &TimeManaging::TapOrderPop)
+                                .add("StopIndication", &TimeManaging::StopIndication)
+                                .add("InitializinPopUp", &TimeManaging::InitializinPopUp)
+                                .add("setTime", &TimeManaging::setTime)
+                                .add("SetTimeIfGotcoins", &TimeManaging::SetTimeIfGotcoins)
+                                .add("UgradeBtn", &TimeManaging::UgradeBtn)
+                                .add("CloseBtn", &TimeManaging::CloseBtn)
+                                .add("machineSelection", &TimeManaging::machineSelection);
+  return table;
+}
+
+}  // namespace game

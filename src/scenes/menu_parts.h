@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class World;
+}  // namespace engine
+
+// The building blocks of the menus and the gameplay overlay: cameras, canvases, pictures,
+// labels, buttons and panels in the game's look (warm outlines, cream panels, bold labels).
+// Positions and sizes are reference pixels of a 1200 x 800 canvas, origin at the centre, y up.
+namespace game::menu {
+
+inline constexpr engine::Color kInk{0.29f, 0.17f, 0.16f, 1};  // #4a2c2a
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
+inline constexpr engine::Color kDim{0.16f, 0.09f, 0.08f, 0.55f};
+
+// "art/<name>.svg".
+std::string art(const std::string& name);
+engine::Sprite sprite(const std::string& name, engine::Vec2 size = {1, 1});
+
+engine::Camera& addCamera(engine::World& world, const std::string& name, engine::Vec3 at,
+                          const std::string& tag = "MainCamera");
+engine::Canvas& addCanvas(engine::World& world, const std::string& name, engine::Camera& camera,
+                          int sortingOrder = 0);
+
+// A picture; it lets presses through unless `blocksPresses`.
+engine::GameObject& addImage(engine::World& world, engine::GameObject& parent, const std::string& name,
+                             const std::string& picture, engine::Vec2 at, engine::Vec2 size,
+                             bool blocksPresses = false);
+// A panel picture that takes the presses on it (so nothing behind it is pressed).
+engine::GameObject& addPanel(engine::World& world, engine::GameObject& parent, const std::string& name,
+                             const std::string& picture, engine::Vec2 at, engine::Vec2 size);
+// A full-screen shade that dims what is behind a dialog and takes the presses meant for it.
+engine::GameObject& addDimmer(engine::World& world, engine::GameObject& parent, const std::string& name);
+
+struct LabelStyle {
+  float fontSize = 36;
+  engine::Vec2 size{400, 60};
+  engine::Color color = kInk;
+  float outline = 0;  // white labels on pictures get a dark outline
+  engine::TextAlign align = engine::TextAlign::Center;
+};
+engine::GameObject& addLabel(engine::World& world, engine::GameObject& parent, const std::string& name,
+                             const std::string& text, engine::Vec2 at, const LabelStyle& style = {});
+
+// A pressable picture bound to `method` of `target`.
+engine::GameObject& addButton(engine::World& world, engine::GameObject& parent, const std::string& name,
+                              const std::string& picture, engine::Vec2 at, engine::Vec2 size,
+                              engine::Behaviour& target, const std::string& method,
+                              std::optional<int> argument = std::nullopt);
+// A round button with an icon in the middle.
+engine::GameObject& addRoundButton(engine::World& world, engine::GameObject& parent, const std::string& name,
+                                   const std::string& colour, const std::string& icon, engine::Vec2 at,
+                                   float diameter, engine::Behaviour& target, const std::string& method);
+// A wide button with a white outlined caption, optionally an icon on its left.
+engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& parent,
+                                     const std::string& name, const std::string& colour,
+                                     const std::string& caption, engine::Vec2 at, engine::Vec2 size,
+                                     engine::Behaviour& target, const std::string& method,
+                                     const std::string& icon = {});
+
+// The background music object every scene brings along; the first one made is kept across
+// scene loads and the others remove themselves (BgSoundController).
+engine::GameObject& addMusicKeeper(engine::World& world);
+// The speaker button that mutes effects and music (and listens for the mute key).
+engine::GameObject& addSoundButton(engine::World& world, engine::GameObject& parent, engine::Vec2 at,
+                                   float diameter = 88);
+
+// A slow "look at me" swell on a button, as an animation so that it can be switched off.
+void addAttentionPulse(engine::GameObject& button, float amount = 0.06f, float seconds = 1.2f);
+
+}  // namespace game::menu
