@@ -152,7 +152,8 @@ void InterstitialCloser::onUpdate() {
   Ads* ads = owner();
   if (!ads || !ads->interstitialShown()) return;
   double shown = ads->interstitialSeconds() + kSlack;
-  if (shown >= Ads::kInterstitialTapAfter) hint.setActive(true);
+  // Set both ways: a card shown again while one shows starts its delay over.
+  hint.setActive(shown >= Ads::kInterstitialTapAfter);
   if (shown >= Ads::kInterstitialShownFor) ads->closeInterstitial("timeout");
 }
 

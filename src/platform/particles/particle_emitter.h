@@ -46,6 +46,8 @@ class ParticleEmitter : public Cloneable<ParticleEmitter> {
   bool unscaledTime = false;
   int maxParticles = 400;
 
+  // Starts emission from the beginning, also while already playing: the burst comes again and
+  // the duration counts afresh (each finished order gets its own celebration).
   void play();
   void stop();  // stops emitting; living particles finish
   void clear();

@@ -179,6 +179,13 @@ TEST_F(AdsTest, ACardShownAgainWaitsForTheTapDelayAgain) {
   EXPECT_FALSE(childNamed(part("AdsInterstitial"), "AdsHint")->activeSelf());
   tap(centre);
   EXPECT_EQ(ads.interstitialShowing(), 2);
+  // And so does one shown over a card still showing.
+  wait(Ads::kInterstitialTapAfter + 0.1);
+  ads.showInterstitial(3);
+  step();
+  EXPECT_FALSE(childNamed(part("AdsInterstitial"), "AdsHint")->activeSelf());
+  tap(centre);
+  EXPECT_EQ(ads.interstitialShowing(), 3);
 }
 
 // The overlay shows in headless frames, over the scene, and draws no scene sprite twice.

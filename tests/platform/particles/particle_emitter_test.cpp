@@ -43,6 +43,16 @@ TEST_F(ParticlesTest, PlayEmitsItsBurstAtOnceInTheNextFrame) {
   EXPECT_EQ(count(), 30u);  // a burst is not repeated while the emitter plays on
 }
 
+TEST_F(ParticlesTest, PlayingAgainWhilePlayingBurstsAgain) {
+  emitter.burst = 10;
+  emitter.lifetime = 10;
+  emitter.play();
+  steps(2);
+  emitter.play();
+  steps(1);
+  EXPECT_EQ(count(), 20u);
+}
+
 TEST_F(ParticlesTest, MaxParticlesCapsBurstsAndStreams) {
   emitter.burst = 50;
   emitter.rate = 640;
