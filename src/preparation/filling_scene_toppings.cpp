@@ -1,0 +1,179 @@
+// The topping stage of the filling station and the hand-over of the finished ice cream to the
+// customer area (the station's first half is filling_scene.cpp).
+#include <algorithm>
+#include <string>
+
+#include "customers/customer_handling.h"
+#include "customers/customer_manager.h"
+#include "customers/delivered_order.h"
+#include "customers/pop_up.h"
+#include "platform/anim/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tweens.h"
+#include "preparation/filling_scene.h"
+#include "preparation/station_levels.h"
+#include "preparation/station_pictures.h"
+#include "preparation/station_pointers.h"
+#include "presentation/camer_movement.h"
+#include "state/game_manager.h"
+
+namespace game {
+
+void FillingScene::toppingMachineArrives() {
+  engine::ComponentRef<FillingScene> self(this);
+  engine()
+      .tweens()
+      .localMoveY(TopingMachine, kWorkingY, 1.0f)
+      .setEase(engine::Ease::OutBounce)
+      .onComplete([self] {
+        if (FillingScene* station = self.get()) station->openToppingButtons();
+      });
+}
+
+void FillingScene::openToppingButtons() {
+  GameManager& gm = GameManager::Instance();
+  int count = toppingButtonsForLevel(gm.lv);
+  for (int kind = 1; kind <= count; ++kind) setInteractable(toppingButton(kind), true);
+  if (gm.lv <= 4) {
+    if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, toppingButton(gm.Toping));
+    startAttentionPulse(engine(), toppingButton(1));
+  }
+}
+
+void FillingScene::BtnForToping(int temp) {
+  GameManager::Instance().TopingItemSelectionForEnd = temp;
+  for (int kind = 1; kind <= kKinds; ++kind) setInteractable(toppingButton(kind), false);
+  // Only button 1 ever pulses; it keeps the scale it has now.
+  engine().tweens().killAll(toppingButton(1));
+
+  engine::ObjectRef piece = entryOf(newchunks, temp, "newchunks", engine().log(), warn_);
+  if (engine::GameObject* original = piece.get()) {
+    droppedPieces_.erase(std::remove_if(droppedPieces_.begin(), droppedPieces_.end(),
+                                        [](const engine::ObjectRef& p) { return !p.alive(); }),
+                         droppedPieces_.end());
+    for (int n = 0; n < 2; ++n)
+      droppedPieces_.push_back(
+          world().copy(*original, {nullptr, kToppingDropPosition, engine::Vec3{0, 0, 0}}));
+  }
+
+  engine::GameObject* button = completionButton();
+  setButtonEnabled(button, true);
+  if (auto* animator = button ? button->get<engine::Animator>() : nullptr) animator->setEnabled(true);
+  engine::ComponentRef<FillingScene> self(this);
+  engine()
+      .tweens()
+      .localJump(world().find("OrderCompletion"), kCompletionLocalTarget, 0.3f, 1, 1.0f)
+      .onComplete([self] {
+        if (FillingScene* station = self.get()) station->completionArrived();
+      });
+}
+
+void FillingScene::completionArrived() {
+  // A countdown that closed the station meanwhile took this order with it: no bell for it.
+  if (!stationOpen()) return;
+  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, completionButton());
+  movePointerTo(engine(), kHintPointer, kCompletionHintPosition);
+  showPointer(engine(), kHintPointer);
+  playSoundOf(engine(), "bell");
+}
+
+void FillingScene::buttonofBg() {
+  // A second tap while the machine leaves would hand the same ice cream over twice.
+  if (handOverPending_) return;
+  handOverPending_ = true;
+  if (isTutorialOrder()) hidePointer(engine(), kTutorialPointer);
+  engine::ComponentRef<FillingScene> self(this);
+  engine()
+      .tweens()
+      .localMoveY(TopingMachine, kExitY, 0.1f)
+      .setEase(engine::Ease::OutBounce)
+      .onComplete([self] {
+        if (FillingScene* station = self.get()) station->handOver();
+      });
+}
+
+engine::ObjectRef FillingScene::makeDeliverable() {
+  engine::GameObject* original = ConeBack.get();
+  if (!original) {
+    warn_(engine().log(), "FillingScene: no ConeBack to hand over");
+    return {};
+  }
+  engine::GameObject& copy =
+      world().copy(*original, {CustomerSide.get(), kDeliverablePosition, engine::Vec3{0, 0, 0}});
+  copy.setLocalScale({kDeliverableScale, kDeliverableScale, kDeliverableScale});
+  copy.add<engine::PolygonCollider2D>();
+  // What went into this ice cream travels with it: by the time it is delivered the stations may
+  // be making another customer's order.
+  const GameManager& gm = GameManager::Instance();
+  auto& made = copy.add<DeliveredOrder>();
+  made.cone = gm.ConeItemSelectionForEnd;
+  made.layer = gm.LayerItemSelectionForEnd;
+  made.topping = gm.TopingItemSelectionForEnd;
+  made.chunk = gm.ChunkForEnd;
+  return copy;
+}
+
+void FillingScene::registerDeliverable(const engine::ObjectRef& iceCream) {
+  CustomerManager* manager = customerManagerOf(CustomerSide.get());
+  if (!manager) {
+    warn_(engine().log(),
+          "FillingScene: no CustomerManager in the customer area; the ice cream is not listed");
+    return;
+  }
+  // The ice cream belongs to the customer whose order was at the stations, wherever that
+  // customer stands in the list: with several orders open the last entry may be another's.
+  engine::ObjectRef customer = manager->orderAtStations;
+  if (!customer.alive() || manager->indexInOrderList(customer) < 0) {
+    manager->OrderDeliverList.push_back(iceCream);
+    auto index = manager->OrderDeliverList.size() - 1;
+    customer = index < manager->OrderList.size() ? manager->OrderList[index] : engine::ObjectRef();
+  } else {
+    manager->placeDeliverable(customer, iceCream);
+  }
+  manager->orderAtStations = {};
+  engine::GameObject* who = customer.get();
+  if (!who) {
+    warn_(engine().log(), "FillingScene: the finished ice cream has no customer in the order list");
+    return;
+  }
+  engine().log().info("ice cream ready for " + who->name());
+  auto* handling = who->get<CustomerHandling>();
+  engine::GameObject* bubble = handling ? handling->myPopUp.get() : nullptr;
+  if (auto* popUp = bubble ? bubble->get<PopUp>() : nullptr)
+    popUp->resetmyPopUp();
+  else
+    warn_(engine().log(), "FillingScene: " + who->name() + " has no order bubble to put back");
+}
+
+void FillingScene::handOver() {
+  handOverPending_ = false;
+  // Closed by the order's countdown during the machine's last move: the order is gone.
+  if (!stationOpen()) return;
+  stopSoundOf(engine(), "bell");
+  hidePointer(engine(), kHintPointer);
+  engine::GameObject* button = completionButton();
+  if (auto* animator = button ? button->get<engine::Animator>() : nullptr) animator->setEnabled(false);
+  setButtonEnabled(button, false);
+
+  engine::ObjectRef iceCream = makeDeliverable();
+  GameManager::Instance().p1 = true;
+  engine::GameObject* camera = customerCamera();
+  if (!camera) warn_(engine().log(), "FillingScene: CustomerSide has no camera as child 0");
+  setCustomerCameraIsMain(camera, true);
+  FillingSide.setActive(false);
+  if (iceCream) registerDeliverable(iceCream);
+
+  // Back in the customer area, but the view stays put until the ice cream is delivered.
+  if (engine::Camera* main = engine().mainCamera())
+    if (auto* panning = main->gameObject().get<CamerMovement>()) panning->setEnabled(false);
+  if (engine::GameObject* rainbow = world().find("RainBowParticles1"))
+    if (auto* emitter = rainbow->get<engine::ParticleEmitter>()) emitter->play();
+  if (camera) engine().tweens().localMoveX(camera, kCustomerCameraRightX, 0.1f);
+}
+
+}  // namespace game
