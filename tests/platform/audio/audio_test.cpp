@@ -1,0 +1,391 @@
+#include "platform/audio/audio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer_audio.h"
+#include "platform/audio/silent_audio.h"
+#include "platform/engine.h"
+
+using namespace engine;
+
+namespace {
+
+// A mono 16-bit WAV of silence, `seconds` long.
+std::string wav(double seconds, int rate = 8000) {
+  auto le32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
+                       static_cast<char>((v >> 16) & 0xff), static_cast<char>((v >> 24) & 0xff)};
+  };
+  auto le16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)}; };
+  uint32_t samples = static_cast<uint32_t>(seconds * rate);
+  uint32_t bytes = samples * 2;
+  std::string out = "RIFF" + le32(36 + bytes) + "WAVE";
+  out += "fmt " + le32(16) + le16(1) + le16(1) + le32(static_cast<uint32_t>(rate)) +
+         le32(static_cast<uint32_t>(rate) * 2) + le16(2) + le16(16);
+  out += "data" + le32(bytes) + std::string(bytes, '\0');
+  return out;
+}
+
+// A folder of clips made by the test, removed afterwards.
+class ClipFolder {
+ public:
+  ClipFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "icecream-audio-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    write("sounds/half.wav", wav(0.5));
+    write("sounds/short.wav", wav(0.2, 22050));
+    write("sounds/long.wav", wav(2));
+    write("sounds/broken.wav", "RIFF this is no wave");
+    write("sounds/empty.wav", wav(0));
+  }
+  ~ClipFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  void write(const std::string& relative, const std::string& contents) const {
+    std::filesystem::path file = std::filesystem::path(path_) / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << contents;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Silent audio that also remembers the loudness each voice was last given.
+class RecordingAudio : public SilentAudio {
+ public:
+  using SilentAudio::SilentAudio;
+  std::map<VoiceId, float> gains;
+
+ protected:
+  bool startVoice(VoiceId voice, const std::string& clip, bool loop, float gain) override {
+    gains[voice] = gain;
+    return SilentAudio::startVoice(voice, clip, loop, gain);
+  }
+  void setVoiceGain(VoiceId voice, float gain) override { gains[voice] = gain; }
+};
+
+class AudioTest : public ::testing::Test {
+ protected:
+  AudioTest() {
+    engine.log().setStderrEnabled(false);
+    engine.log().addSink([this](LogLevel level, std::string_view line) {
+      if (level >= LogLevel::Warning) warnings.emplace_back(line);
+    });
+    use(std::make_unique<SilentAudio>(engine.log(), engine.clock()));
+  }
+  template <class T>
+  T& use(std::unique_ptr<T> audio) {
+    T& out = *audio;
+    audio->assets().setRoots({clips.path()});
+    engine.setAudio(std::move(audio));
+    return out;
+  }
+  Audio& audio() { return engine.audio(); }
+  void run(double seconds, float dt = 0.1f) {
+    for (double t = 0; t < seconds - 1e-6; t += dt) engine.step(dt);
+  }
+
+  ClipFolder clips;
+  Engine engine;
+  std::vector<std::string> warnings;
+};
+
+class VoiceLength : public AudioTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(VoiceLength, FollowsTheClipLengthInRealTimeWhateverTheTimeScale) {
+  engine.clock().setTimeScale(GetParam());
+  VoiceId voice = audio().play("sounds/half.wav");
+  ASSERT_NE(voice, kNoVoice);
+  EXPECT_TRUE(audio().isPlaying(voice));
+  run(0.4);
+  EXPECT_TRUE(audio().isPlaying(voice));
+  run(0.2);
+  EXPECT_FALSE(audio().isPlaying(voice));
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, VoiceLength, ::testing::Values(1.0f, 0.0f, 2.5f));
+
+TEST_F(AudioTest, StopEndsAVoiceAndItsIdNeverComesBack) {
+  VoiceId first = audio().play("sounds/long.wav");
+  audio().stop(first);
+  EXPECT_FALSE(audio().isPlaying(first));
+  VoiceId second = audio().play("sounds/long.wav");
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(audio().isPlaying(second));
+  EXPECT_FALSE(audio().isPlaying(first));
+  audio().stop(first);  // a stale id is harmless
+  EXPECT_TRUE(audio().isPlaying(second));
+  audio().stopAll();
+  EXPECT_FALSE(audio().isPlaying(second));
+}
+
+TEST_F(AudioTest, PauseHoldsEveryVoiceWhereItIsUntilResumed) {
+  VoiceId voice = audio().play("sounds/half.wav");
+  run(0.3);
+  audio().setPaused(true);
+  run(2);
+  EXPECT_TRUE(audio().isPlaying(voice));
+  audio().setPaused(false);
+  run(0.1);
+  EXPECT_TRUE(audio().isPlaying(voice));  // 0.4 s of 0.5 heard
+  run(0.2);
+  EXPECT_FALSE(audio().isPlaying(voice));
+}
+
+TEST_F(AudioTest, ASoundStartedWhilePausedStillPlaysThrough) {
+  audio().setPaused(true);
+  VoiceId click = audio().playOneShot("sounds/half.wav");
+  EXPECT_TRUE(audio().isPlaying(click));
+  run(0.7);
+  EXPECT_FALSE(audio().isPlaying(click));
+}
+
+TEST_F(AudioTest, ALoopingVoicePlaysUntilStopped) {
+  VoiceId music = audio().play("sounds/half.wav", {1, true, SoundCategory::Music});
+  run(3);
+  EXPECT_TRUE(audio().isPlaying(music));
+  audio().stop(music);
+  EXPECT_FALSE(audio().isPlaying(music));
+}
+
+TEST_F(AudioTest, FinishedVoicesAreForgottenSoALongSessionKeepsNoBacklog) {
+  auto& silent = use(std::make_unique<SilentAudio>(engine.log(), engine.clock()));
+  for (int i = 0; i < 50; ++i) silent.playOneShot("sounds/half.wav");
+  EXPECT_EQ(silent.voiceCount(), 50u);
+  run(1);
+  EXPECT_EQ(silent.voiceCount(), 0u);
+  EXPECT_EQ(silent.heldVoices(), 0u);
+}
+
+struct BadClip {
+  std::string name;
+  std::string clip;
+  std::string mentioned;  // in the one warning
+};
+
+class BadClips : public AudioTest, public ::testing::WithParamInterface<BadClip> {};
+
+TEST_P(BadClips, WarnOnceAndPlayNothing) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(audio().play(GetParam().clip), kNoVoice);
+    run(0.1);
+  }
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(GetParam().mentioned), std::string::npos) << warnings[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadClips,
+                         ::testing::Values(BadClip{"Missing", "sounds/nothing.wav", "sounds/nothing.wav"},
+                                           BadClip{"NotAWave", "sounds/broken.wav", "broken.wav"},
+                                           BadClip{"NoName", "", "without a clip name"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(AudioTest, AClipWithoutSamplesPlaysNothingAndSaysNothing) {
+  EXPECT_EQ(audio().play("sounds/empty.wav"), kNoVoice);
+  EXPECT_TRUE(warnings.empty());
+}
+
+struct GainCase {
+  std::string name;
+  SoundOptions options;
+  float gain;
+};
+
+class VoiceGain : public AudioTest, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(VoiceGain, IsTheVolumeTimesItsCategoryAndZeroWhileMuted) {
+  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock()));
+  VoiceId voice = recording.play("sounds/long.wav", GetParam().options);
+  ASSERT_NE(voice, kNoVoice);
+  EXPECT_NEAR(recording.gains[voice], GetParam().gain, 1e-5f);
+  recording.setMuted(true);
+  EXPECT_EQ(recording.gains[voice], 0);
+  EXPECT_TRUE(recording.isPlaying(voice));  // muted voices go on, unheard
+  VoiceId whileMuted = recording.play("sounds/long.wav", GetParam().options);
+  EXPECT_EQ(recording.gains[whileMuted], 0);
+  recording.setMuted(false);
+  EXPECT_NEAR(recording.gains[voice], GetParam().gain, 1e-5f);
+  EXPECT_NEAR(recording.gains[whileMuted], GetParam().gain, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoiceGain,
+    ::testing::Values(GainCase{"FullEffect", {1, false, SoundCategory::Effect}, 1},
+                      GainCase{"QuietEffect", {0.3f, false, SoundCategory::Effect}, 0.3f},
+                      GainCase{"MusicIsQuieterThanEffects", {1, true, SoundCategory::Music}, 0.55f},
+                      GainCase{"VolumeAboveOneIsFull", {3, false, SoundCategory::Effect}, 1},
+                      GainCase{"NegativeVolumeIsSilent", {-1, false, SoundCategory::Effect}, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AudioTest, CategoryVolumeAppliesToPlayingVoicesOfThatCategoryOnly) {
+  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock()));
+  VoiceId effect = recording.play("sounds/long.wav", {0.5f, false, SoundCategory::Effect});
+  VoiceId music = recording.play("sounds/long.wav", {1, true, SoundCategory::Music});
+  recording.setCategoryVolume(SoundCategory::Music, 0.2f);
+  EXPECT_NEAR(recording.gains[music], 0.2f, 1e-5f);
+  EXPECT_NEAR(recording.gains[effect], 0.5f, 1e-5f);
+  recording.setCategoryVolume(SoundCategory::Effect, 7);  // clamped
+  EXPECT_NEAR(recording.categoryVolume(SoundCategory::Effect), 1, 1e-5f);
+  recording.setVolume(effect, 0.25f);
+  EXPECT_NEAR(recording.gains[effect], 0.25f, 1e-5f);
+}
+
+// ---- sources on objects -----------------------------------------------------------------
+
+TEST_F(AudioTest, ASourceStopsWhenItsObjectIsDeactivatedOrDestroyed) {
+  GameObject& bell = engine.world().create("bell");
+  auto& source = bell.add<AudioSource>();
+  source.clip = "sounds/long.wav";
+  source.play();
+  EXPECT_TRUE(source.isPlaying());
+  bell.setActive(false);
+  run(0.1);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(audio().voiceCount(), 0u);
+
+  bell.setActive(true);
+  source.play();
+  VoiceId voice = source.voice;
+  bell.destroy();
+  run(0.1);
+  EXPECT_FALSE(audio().isPlaying(voice));
+}
+
+TEST_F(AudioTest, APlayOnCreateSourceStartsOnceWhenFirstActive) {
+  GameObject& music = engine.world().create("music");
+  music.setActive(false);
+  auto& source = music.add<AudioSource>();
+  source.clip = "sounds/half.wav";
+  source.playOnCreate = true;
+  run(0.2);
+  EXPECT_FALSE(source.isPlaying());
+  music.setActive(true);
+  run(0.1);
+  EXPECT_TRUE(source.isPlaying());
+  run(1);
+  EXPECT_FALSE(source.isPlaying());  // it ended and does not start again by itself
+}
+
+TEST_F(AudioTest, AnInactiveSourceStaysSilentWhenAskedToPlay) {
+  GameObject& o = engine.world().create("tick");
+  auto& source = o.add<AudioSource>();
+  source.clip = "sounds/long.wav";
+  source.setEnabled(false);
+  source.play();
+  EXPECT_FALSE(source.isPlaying());
+}
+
+// ---- the device --------------------------------------------------------------------------
+
+// Sets an environment variable for one test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old, had_ = true;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      setenv(name_.c_str(), old_.c_str(), 1);
+    else
+      unsetenv(name_.c_str());
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_, old_;
+  bool had_ = false;
+};
+
+struct DeviceCase {
+  std::string name;
+  const char* driver;
+  std::string implementation;
+};
+
+class AudioDevice : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(AudioDevice, OpensTheMixerWhenADeviceExistsAndPlaysSilentlyWhenNone) {
+  ScopedEnv driver("SDL_AUDIODRIVER", GetParam().driver);
+  Log log;
+  log.setStderrEnabled(false);
+  LogRecorder lines(log);
+  Clock clock;
+  std::unique_ptr<Audio> audio = openAudio(AudioOutput::Device, log, clock);
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->name(), GetParam().implementation);
+  EXPECT_EQ(lines.contains("no sound device"), GetParam().implementation == "silent");
+  EXPECT_EQ(openAudio(AudioOutput::Silent, log, clock)->name(), "silent");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AudioDevice,
+                         ::testing::Values(DeviceCase{"DummyDevice", "dummy", "mixer"},
+                                           DeviceCase{"NoDevice", "no_such_sound_system", "silent"}),
+                         [](const auto& info) { return info.param.name; });
+
+// SDL's dummy driver consumes sound at the real rate without a sound card, so the mixer's
+// channels run and end as they would on a speaker.
+class MixerTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    std::string why;
+    auto mixer = MixerAudio::open(engine.log(), engine.clock(), why);
+    ASSERT_NE(mixer, nullptr) << why;
+    use(std::move(mixer));
+  }
+  // Waits (in real time, generously) for the voice to end; false if it never does.
+  bool endsWithin(VoiceId voice, int milliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += 20) {
+      if (!audio().isPlaying(voice)) return true;
+      SDL_Delay(20);
+    }
+    return !audio().isPlaying(voice);
+  }
+  ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+};
+
+TEST_F(MixerTest, AVoicePlaysForItsClipAndThenEnds) {
+  VoiceId voice = audio().play("sounds/short.wav");
+  ASSERT_NE(voice, kNoVoice);
+  EXPECT_TRUE(audio().isPlaying(voice));
+  EXPECT_TRUE(endsWithin(voice, 5000));
+  engine.step(0.1f);
+  EXPECT_EQ(audio().voiceCount(), 0u);
+}
+
+TEST_F(MixerTest, PauseHoldsAVoicePastItsLengthAndResumeLetsItFinish) {
+  VoiceId voice = audio().play("sounds/short.wav");
+  audio().setPaused(true);
+  SDL_Delay(500);  // over twice the clip
+  EXPECT_TRUE(audio().isPlaying(voice));
+  audio().setPaused(false);
+  EXPECT_TRUE(endsWithin(voice, 5000));
+}
+
+TEST_F(MixerTest, StopAndLoopBehaveAsWithoutADevice) {
+  VoiceId loop = audio().play("sounds/short.wav", {1, true, SoundCategory::Music});
+  SDL_Delay(400);
+  EXPECT_TRUE(audio().isPlaying(loop));
+  audio().stop(loop);
+  EXPECT_FALSE(audio().isPlaying(loop));
+  EXPECT_EQ(audio().play("sounds/nothing.wav"), kNoVoice);
+  EXPECT_EQ(audio().play("sounds/nothing.wav"), kNoVoice);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+}  // namespace
