@@ -53,14 +53,12 @@ void Animator::enter(const std::string& state) {
 }
 
 void Animator::advance(float dt) {
-  // Held for the whole step: an event may hand this animator another controller.
-  std::shared_ptr<const AnimatorController> keep = controller;
-  if (!keep) return;
+  if (!controller) return;
   if (!started_) {
     started_ = true;
-    const std::string& first = keep->defaultState;
+    const std::string& first = controller->defaultState;
     if (state_.empty() && !first.empty()) {
-      if (keep->find(first))
+      if (controller->find(first))
         enter(first);
       else
         warnOnce("default", "animator on " + quoted(gameObject().name()) + ": its default state " +
@@ -70,8 +68,10 @@ void Animator::advance(float dt) {
   float seconds = dt > 0 ? dt : 0;  // a NaN frame time is no time at all
   // States that end at once (zero lengths whose `next` leads back) must not spin forever:
   // each step hands on at most once per state.
-  for (size_t hops = 0; hops <= keep->states.size(); ++hops) {
-    const AnimationState* state = keep->find(state_);
+  for (size_t hops = 0; controller && hops <= controller->states.size(); ++hops) {
+    // Held while the state runs: an event may hand this animator another controller.
+    std::shared_ptr<const AnimatorController> current = controller;
+    const AnimationState* state = current->find(state_);
     if (!state || finished_) return;
     std::optional<float> left = run(*state, seconds);
     if (!left) return;
