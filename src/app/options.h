@@ -25,6 +25,7 @@ struct Options {
   bool fullscreen = false;
   bool mute = false;
   std::string autoplay;  // "", "skilled" or "sloppy"
+  double monkeySeconds = 0;  // random play for this much simulated time; 0 = none
   bool help = false;
   bool version = false;
 };

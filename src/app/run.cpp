@@ -8,6 +8,7 @@
 
 #include "app/game_session.h"
 #include "app/game_state_report.h"
+#include "app/monkey_run.h"
 #include "app/options.h"
 #include "app/script_driver.h"
 #include "platform/app_services/app_services.h"
@@ -140,6 +141,7 @@ int run(int argc, char** argv) {
   GameSession& session = *opened.session;
   startFirstScene(*session.engine, options);
 
+  if (options.monkeySeconds > 0) return runMonkey(session, options);
   if (!options.script.empty()) return runScript(session, options);
   if (!options.screenshot.empty()) return runToScreenshot(session, options);
   if (options.headless) return runHeadless(session, options);

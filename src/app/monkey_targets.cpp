@@ -1,0 +1,57 @@
+#include "app/monkey_targets.h"
+
+#include "platform/core/game_object.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
+
+namespace app {
+
+namespace {
+
+void addIfOnScreen(engine::Engine& engine, engine::GameObject& object, std::vector<MonkeyTarget>& out) {
+  if (object.isTemplate()) return;
+  std::optional<engine::Vec2> p = engine.ui().screenPointOf(object);
+  if (p && onScreen(engine, *p)) out.push_back({*p, object.name()});
+}
+
+}  // namespace
+
+bool onScreen(engine::Engine& engine, engine::Vec2 p) {
+  const engine::Screen& s = engine.screen();
+  return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(s.width) && p.y < static_cast<float>(s.height);
+}
+
+std::vector<MonkeyTarget> activeButtons(engine::Engine& engine) {
+  std::vector<MonkeyTarget> out;
+  // Walked by index: laying out canvases must not be able to invalidate the walk.
+  const auto& buttons = engine.world().family(engine::ComponentFamily::Button);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    auto* button = static_cast<engine::Button*>(buttons[i]);
+    if (button && !button->destroyPending() && button->acceptsPresses())
+      addIfOnScreen(engine, button->gameObject(), out);
+  }
+  return out;
+}
+
+std::vector<MonkeyTarget> activeColliders(engine::Engine& engine) {
+  std::vector<MonkeyTarget> out;
+  if (!engine.mainCamera()) return out;
+  const auto& colliders = engine.world().family(engine::ComponentFamily::Collider);
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    engine::Component* collider = colliders[i];
+    if (collider && !collider->destroyPending() && collider->isActiveAndEnabled())
+      addIfOnScreen(engine, collider->gameObject(), out);
+  }
+  return out;
+}
+
+std::vector<MonkeyTarget> towels(engine::Engine& engine) {
+  std::vector<MonkeyTarget> out;
+  if (!engine.mainCamera()) return out;
+  for (engine::GameObject* towel : engine.world().findAllWithTag("towel")) addIfOnScreen(engine, *towel, out);
+  return out;
+}
+
+}  // namespace app
