@@ -141,17 +141,15 @@ void CustomerManager::bookAward(int award, const engine::ObjectRef& customer) {
   gm.Manager_GainedCoins += award;
   gm.Coins += gm.Manager_GainedCoins;
   gm.total_coin += gm.Manager_GainedCoins;
+  engine().log().info("delivered " + customer.name() + " award=" + std::to_string(award));
   engine::GameObject* coins = Con.get();
-  auto* management = coins ? coins->get<CoinsManagement>() : nullptr;
-  if (!management) {
-    warn_(engine().log(), "CustomerManager: Con carries no CoinsManagement; the balance is not stored");
-    // Booked in the record all the same; cleared so that the next delivery does not pay it twice.
-    gm.Manager_GainedCoins = 0;
+  if (auto* management = coins ? coins->get<CoinsManagement>() : nullptr) {
+    management->additionOFCoins();
     return;
   }
-  management->additionOFCoins();
-  // Written once the balance is stored, so every booking in the log is one the store kept.
-  engine().log().info("delivered " + customer.name() + " award=" + std::to_string(award));
+  warn_(engine().log(), "CustomerManager: Con carries no CoinsManagement; the balance is not stored");
+  // Booked in the record all the same; cleared so that the next delivery does not pay it twice.
+  gm.Manager_GainedCoins = 0;
 }
 
 }  // namespace game

@@ -24,8 +24,12 @@ void IndTimer::onUpdate() {
   float height = bar->size.y;
   if (height >= 0) {
     // A bar can end slightly below 0; the timeout comes on the next frame.
-    float rate = shrinkRateFor(GameManager::Instance().lv);
-    bar->size = {bar->size.x, height - rate * engine().clock().deltaTime()};
+    float shrink = shrinkRateFor(GameManager::Instance().lv) * engine().clock().deltaTime();
+    bar->size = {bar->size.x, height - shrink};
+    // The bar is drawn from its centre: moving it down by half of what it lost keeps its
+    // bottom end in place, so it drains from the top.
+    engine::Vec3 at = barObject->localPosition();
+    barObject->setLocalPosition({at.x, at.y - shrink * 0.5f * barObject->localScale().y, at.z});
     return;
   }
   timeout();

@@ -1,0 +1,183 @@
+#include "customer_test_scene.h"
+#include "platform/anim/animator.h"
+#include "platform/ui/text.h"
+#include "state/coins_management.h"
+
+namespace game::testing {
+namespace {
+
+using Delivery = CustomerSceneTest;
+
+engine::GameObject* handOf(engine::GameObject& customer) {
+  engine::GameObject* node = customer.child(2);
+  for (int i = 0; i < 5 && node; ++i) node = node->child(0);
+  return node;
+}
+
+struct AwardCase {
+  const char* name;
+  OrderKinds ordered;
+  OrderKinds made;
+  int award;
+};
+
+class DeliveryAward : public CustomerSceneTest, public ::testing::WithParamInterface<AwardCase> {};
+
+TEST_P(DeliveryAward, PaysThreeCoinsForEveryAttributeOfTheIceCreamThatMatchesTheOrder) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  GameManager::Instance().Coins = 100;  // a balance from earlier runs
+  takeOrder(customer, GetParam().ordered);
+  engine::GameObject& iceCream = handOver(GetParam().made);
+  tapIceCream(iceCream);
+
+  const GameManager& gm = GameManager::Instance();
+  int award = GetParam().award;
+  EXPECT_EQ(gm.Coins, 100 + award);
+  EXPECT_EQ(gm.total_coin, award);
+  EXPECT_EQ(gm.Manager_GainedCoins, 0);
+  EXPECT_EQ(coinsStored(), 100 + award) << "stored at once, not at the end of the level";
+  auto* label = manager().Con->get<CoinsManagement>()->CoinsTotal.get();
+  EXPECT_EQ(label->text, std::to_string(100 + award));
+  EXPECT_TRUE(log.contains("delivered " + customer.name() + " award=" + std::to_string(award)));
+  const OrderKinds& o = GetParam().ordered;
+  const OrderKinds& m = GetParam().made;
+  EXPECT_EQ(log.contains("coneadds"), o.cone == m.cone);
+  EXPECT_EQ(log.contains("layeradds"), o.layer == m.layer);
+  EXPECT_EQ(log.contains("topingadds"), o.topping == m.topping);
+  EXPECT_EQ(log.contains("Chunkadds"), o.chunk == m.chunk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, DeliveryAward,
+                         ::testing::Values(AwardCase{"All", {1, 2, 1, 2}, {1, 2, 1, 2}, 12},
+                                           AwardCase{"None", {1, 2, 1, 2}, {2, 1, 3, 1}, 0},
+                                           AwardCase{"ConeOnly", {4, 3, 2, 1}, {4, 1, 1, 2}, 3},
+                                           AwardCase{"LayerAndTopping", {4, 3, 2, 1}, {1, 3, 2, 2}, 6},
+                                           AwardCase{"AllButChunk", {6, 6, 6, 6}, {6, 6, 6, 5}, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Delivery, TheIceCreamGoesIntoTheCustomersHandAndTheCustomerStartsEating) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  takeOrder(customer, {1, 1, 1, 1});
+  engine::GameObject& iceCream = handOver({1, 1, 1, 1});
+  engine::ObjectRef bubble = customer.get<CustomerHandling>()->myPopUp;
+  ASSERT_EQ(customer.child(3), bubble.get()) << "the bubble is back as the last child";
+  tapIceCream(iceCream);
+
+  EXPECT_EQ(iceCream.parent(), handOf(customer));
+  EXPECT_EQ(iceCream.localPosition(), (engine::Vec3{0, 0, 0}));
+  EXPECT_FALSE(iceCream.get<engine::PolygonCollider2D>()->enabled());
+  EXPECT_EQ(customer.get<engine::Animator>()->currentState(), "eatinganim");
+  EXPECT_FALSE(bubble.alive()) << "the bubble goes with its countdown";
+  EXPECT_EQ(manager().StopedAnimsList, std::vector<engine::ObjectRef>{customer});
+  EXPECT_FALSE(GameManager::Instance().p1);
+  EXPECT_TRUE(engine.world().find("greet9")->get<engine::AudioSource>()->isPlaying());
+  EXPECT_TRUE(camera().get<CamerMovement>()->enabled());
+  step(2);
+  EXPECT_NEAR(camera().position().x, customer.position().x, 1e-3f) << "the view jumps to the customer";
+}
+
+TEST_F(Delivery, ASecondTapOnADeliveredIceCreamDoesNothing) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  takeOrder(customer, {1, 1, 1, 1});
+  engine::GameObject& iceCream = handOver({1, 1, 1, 1});
+  engine::Vec2 at = iceCream.get<engine::PolygonCollider2D>()->worldBounds().centre();
+  tapWorld(at);
+  int coins = GameManager::Instance().Coins;
+  tapWorld(at);
+  EXPECT_EQ(GameManager::Instance().Coins, coins);
+  EXPECT_EQ(manager().StopedAnimsList.size(), 1u);
+}
+
+TEST_F(Delivery, PaysTheReceivingCustomersOwnOrderNotTheOneTakenLast) {
+  std::vector<engine::GameObject*> seated = seatCustomers(2);
+  takeOrder(seated[0], {1, 2, 1, 2});
+  engine::GameObject& first = handOver({1, 2, 1, 2});
+  first.setPosition({15.0f, -0.64f, 0});
+  takeOrder(seated[1], {3, 1, 1, 1});  // now the record holds this order and its choices
+  GameManager::Instance().ConeItemSelectionForEnd = 3;
+  handOver({3, 1, 1, 1});
+  tapIceCream(first);
+  EXPECT_EQ(GameManager::Instance().total_coin, 12);
+}
+
+TEST_F(Delivery, IceCreamsDeliveredOutOfOrderEachGoToTheirOwnCustomer) {
+  std::vector<engine::GameObject*> seated = seatCustomers(2);
+  engine::GameObject &a = *seated[0], &b = *seated[1];
+  takeOrder(a, {1, 1, 1, 1});
+  engine::GameObject& forA = handOver({1, 1, 1, 1});
+  forA.setPosition({15.0f, -0.64f, 0});  // moved aside so that one tap hits one ice cream
+  takeOrder(b, {2, 2, 1, 2});
+  engine::GameObject& forB = handOver({2, 2, 1, 2});
+  ASSERT_EQ(manager().OrderDeliverList, (std::vector<engine::ObjectRef>{forA, forB}));
+
+  tapIceCream(forB);
+  EXPECT_EQ(forB.parent(), handOf(b));
+  EXPECT_EQ(forA.parent(), scene.customerArea.get()) << "still waiting";
+  EXPECT_TRUE(GameManager::Instance().p1) << "an ice cream still waits";
+  EXPECT_EQ(GameManager::Instance().total_coin, 12);
+
+  camera().setPosition({14.36f, 0, -10});
+  step();
+  tapIceCream(forA);
+  EXPECT_EQ(forA.parent(), handOf(a));
+  EXPECT_FALSE(GameManager::Instance().p1);
+  EXPECT_EQ(GameManager::Instance().total_coin, 24);
+  EXPECT_EQ(manager().StopedAnimsList, (std::vector<engine::ObjectRef>{b, a}));
+  // The lists stay aligned: each entry of OrderDeliverList is its customer's ice cream.
+  EXPECT_EQ(manager().OrderList, (std::vector<engine::ObjectRef>{a, b}));
+  EXPECT_EQ(manager().OrderDeliverList, (std::vector<engine::ObjectRef>{forA, forB}));
+}
+
+TEST_F(Delivery, TwoIceCreamsUnderOneTapAreBothDeliveredEachAgainstItsOwnOrder) {
+  std::vector<engine::GameObject*> seated = seatCustomers(2);
+  takeOrder(*seated[0], {1, 1, 1, 1});
+  handOver({1, 1, 1, 1});
+  takeOrder(*seated[1], {2, 2, 1, 2});
+  engine::GameObject& second = handOver({2, 1, 1, 1});  // cone and topping match
+  tapIceCream(second);
+  EXPECT_EQ(manager().StopedAnimsList.size(), 2u);
+  EXPECT_EQ(GameManager::Instance().total_coin, 12 + 6);
+}
+
+TEST_F(Delivery, IsAcceptedWhileTheGameIsPaused) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  takeOrder(customer, {1, 1, 1, 1});
+  engine::GameObject& iceCream = handOver({1, 1, 1, 1});
+  engine.clock().setTimeScale(0);
+  step();
+  tapIceCream(iceCream);
+  EXPECT_EQ(manager().StopedAnimsList.size(), 1u);
+}
+
+TEST_F(Delivery, ACustomerWhoIsNotActiveGetsNothingButTheCoinsArePaid) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  takeOrder(customer, {1, 1, 1, 1});
+  engine::GameObject& iceCream = handOver({1, 1, 1, 1});
+  customer.setActive(false);
+  camera().get<CamerMovement>()->setEnabled(false);
+  tapIceCream(iceCream);
+  EXPECT_TRUE(manager().StopedAnimsList.empty());
+  EXPECT_NE(iceCream.parent(), handOf(customer));
+  EXPECT_TRUE(camera().get<CamerMovement>()->enabled());
+  EXPECT_EQ(GameManager::Instance().total_coin, 12);
+}
+
+TEST_F(Delivery, ATapBesideTheIceCreamChangesNothing) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  takeOrder(customer, {1, 1, 1, 1});
+  handOver({1, 1, 1, 1});
+  tapWorld({12.5f, 1.5f});
+  EXPECT_TRUE(manager().StopedAnimsList.empty());
+  EXPECT_TRUE(GameManager::Instance().p1);
+}
+
+TEST_F(Delivery, TheFirstDeliveryOfAFirstRunStoresItsAwardAsTheBalance) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  EXPECT_EQ(manager().Con->get<CoinsManagement>()->CoinsTotal->text, "0");
+  takeOrder(customer, {1, 1, 1, 1});
+  tapIceCream(handOver({1, 1, 1, 1}));
+  EXPECT_EQ(coinsStored(), 12);
+}
+
+}  // namespace
+}  // namespace game::testing
