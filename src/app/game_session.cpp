@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "level/focus_pause.h"
 #include "level/level_curve.h"
 #include "platform/app_services/app_services.h"
 #include "platform/audio/audio.h"
@@ -73,6 +74,8 @@ SessionResult openSession(const Options& options) {
     return result;
   }
   session->backend = std::move(backend.backend);
+  engine::Engine* enginePtr = &e;
+  session->backend->setFocusLostHandler([enginePtr] { game::onFocusLost(*enginePtr); });
   game::registerGameScenes(e.world());
   result.session = std::move(session);
   return result;
