@@ -15,16 +15,22 @@ namespace engine {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 void setDrawColour(SDL_Renderer* r, Color c) {
   c = c.clamped();
   SDL_SetRenderDrawColor(r, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
 }
 
+// Whole pixels, rounded: a canvas 333.3 px high gets 333 rows. Rounding up would leave the last
+// row cleared to the camera's colour but only a third covered by the pictures, a pale seam
+// along the bar.
 SDL_Rect canvasRect(const Letterbox& box) {
   return {static_cast<int>(box.offset.x), static_cast<int>(box.offset.y),
-          static_cast<int>(std::ceil(box.canvasWidth())), static_cast<int>(std::ceil(box.canvasHeight()))};
+          static_cast<int>(std::lround(box.canvasWidth())),
+          static_cast<int>(std::lround(box.canvasHeight()))};
 }
 
 // Cameras that draw, lowest depth first; equal depths keep their creation order.

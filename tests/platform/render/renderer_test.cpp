@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -352,6 +354,15 @@ TEST_F(RendererTest, NoCameraLeavesTheWarmBarColourAndDoesNotCrash) {
   EXPECT_TRUE(near(scene.at(600, 400), Renderer::kBarColour)) << describe(scene.at(600, 400));
 }
 
+TEST_F(RendererTest, ALetterboxedCanvasEndsCleanlyAtTheBarsWithoutAPaleSeam) {
+  // A 500 x 700 output: the canvas is 500 x 333.3 px from row 183; the bars start at row 516.
+  scene.sprite("art/red.svg", {0, 0, 0}, {20, 20});
+  scene.backend.renderer().draw(scene.engine, Letterbox::fit(scene.engine.screen(), 500, 700));
+  expectColour(scene, {{250, 184}, {250, 515}, {2, 400}, {497, 400}}, kRed);
+  expectColour(scene, {{250, 182}, {250, 516}, {250, 600}}, Renderer::kBarColour);
+  expectColour(scene, {{520, 400}}, Renderer::kBarColour);  // the rest of the surface is outside the output
+}
+
 // ---- drawn size and modes -------------------------------------------------------------------
 
 class SlicedHeight : public ::testing::TestWithParam<float> {};
@@ -633,6 +644,26 @@ TEST_F(CanvasTest, APressedButtonSquashesItsLabelWithIt) {
   EXPECT_GT(resting, 200);
   EXPECT_LT(pressed, resting);  // smaller letters: less ink
   EXPECT_GT(pressed, resting * 3 / 4);
+}
+
+TEST_F(CanvasTest, BlankLabelsAndRunawaySizesDrawNothingWithoutCrashingOrComplaining) {
+  auto warnings = std::make_shared<std::vector<std::string>>();
+  scene.engine.log().addSink([warnings](LogLevel level, std::string_view line) {
+    if (level >= LogLevel::Warning) warnings->emplace_back(line);
+  });
+  label("\n\n", {0, 0});
+  label("   ", {0, 100});
+  label("nan", {0, 0}).fontSize = std::nanf("");
+  Text& wide = label("wide", {0, -100});
+  wide.size = {1e30f, 60};
+  wide.outlineWidth = 1e9f;
+  image("Nan", {0, 0}, {std::nanf(""), 10}).sprite.picture = "art/white.svg";
+  image("Huge", {0, 0}, {1e30f, 1e30f}).sprite.picture = "art/red.svg";
+  scene.sprite("art/blue.svg", {0, 0, 0}, {1e30f, 1}).gameObject().setLocalScale({0, 0, 1});
+  scene.sprite("art/blue.svg", {0, 0, 0}, {std::nanf(""), 1});
+  scene.draw();
+  scene.draw();
+  EXPECT_TRUE(warnings->empty()) << warnings->front();
 }
 
 // ---- text cache ----------------------------------------------------------------------------
