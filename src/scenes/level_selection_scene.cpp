@@ -24,8 +24,10 @@ constexpr int kColumns = 5;
 constexpr float kTileSize = 116;
 constexpr Vec2 kFirstTile{-320, 196};
 constexpr Vec2 kTileStep{160, -132};
-constexpr float kBarScale = 100;  // bar width units to reference pixels
-constexpr Vec2 kBarAt{0, -150};
+constexpr float kBarScale = 70;  // bar width units to reference pixels
+// Left of the native advert, which the ad service shows on the right.
+constexpr Vec2 kBarAt{-164, -232};
+constexpr float kBarLength = SelectionScene::kFullBarWidth * kBarScale;
 
 GameObject& buildLevelButton(World& world, GameObject& grid, SelectionScene& selection, int level) {
   int row = (level - 1) / kColumns, column = (level - 1) % kColumns;
@@ -60,16 +62,17 @@ GameObject& buildLoadingScreen(World& world, GameObject& canvas, SelectionScene&
       menu::addImage(world, canvas, "LoadingBackground", "loading_bg", {0, 0}, {1200, 800}, true);
   menu::LabelStyle heading;
   heading.fontSize = 56;
-  heading.size = {700, 80};
+  heading.size = {900, 80};
   heading.color = menu::kWhite;
   heading.outline = 4;
-  menu::addLabel(world, loading, "LoadingTitle", "Opening the stall...", {0, -70}, heading);
-  menu::addImage(world, loading, "LoadingBarBack", "loading_bar_back", kBarAt, {960, 60});
+  menu::addLabel(world, loading, "LoadingTitle", "Opening the stall...", {0, 320}, heading);
+  menu::addImage(world, loading, "LoadingBarBack", "loading_bar_back", kBarAt,
+                 {kBarLength, 0.6f * kBarScale});
 
-  // The bar's width is counted in its own units (9.6 when full), drawn 100 pixels each, and it
+  // The bar's width is counted in its own units (9.6 when full), drawn 70 pixels each, and it
   // grows to the right from the left end of its track.
   GameObject& bar = world.create("FillingBar", &loading);
-  bar.setLocalPosition({kBarAt.x - 480, kBarAt.y, 0});
+  bar.setLocalPosition({kBarAt.x - kBarLength * 0.5f, kBarAt.y, 0});
   bar.setLocalScale({kBarScale, kBarScale, 1});
   auto& fill = bar.add<engine::Image>();
   fill.sprite = menu::sprite("loading_bar_fill", {SelectionScene::kFullBarWidth, 0.6f});

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/focus_pause.h"
+#include "level/level_scenario.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/text.h"
+
+using gametest::LevelScenario;
+
+namespace {
+
+struct ClockCase {
+  float secondsLeft;
+  const char* shows;
+};
+
+class ClockText : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockText, ShowsWholeMinutesAndSecondsWithTwoDigitsEach) {
+  EXPECT_EQ(game::clockText(GetParam().secondsLeft), GetParam().shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, ClockText,
+                         ::testing::Values(ClockCase{125.7f, "02:05"}, ClockCase{61.5f, "01:01"},
+                                           ClockCase{59.99f, "00:59"}, ClockCase{0.09f, "00:00"},
+                                           ClockCase{600, "10:00"}, ClockCase{-0.02f, "00:00"}));
+
+class LevelClockTest : public LevelScenario {
+ protected:
+  std::string clockLabel() { return level().gameObject().get<engine::Text>()->text; }
+  float pointerAlpha() {
+    return find("CustomerSceneIndication")->child(0)->get<engine::SpriteRenderer>()->color.a;
+  }
+  bool playing(const char* sound) {
+    engine::GameObject* o = find(sound);
+    return o && o->get<engine::AudioSource>()->isPlaying();
+  }
+};
+
+TEST_F(LevelClockTest, StartShowsTheTargetAndRunsTheClockFromTheLevelTime) {
+  startLevel(2, 125.7f, 42);
+  EXPECT_TRUE(shown("TaskPopUp"));
+  EXPECT_EQ(find("TaskText")->get<engine::Text>()->text, "42");
+  EXPECT_TRUE(level().levelRunning());
+  EXPECT_EQ(clockLabel(), "02:05");
+  EXPECT_EQ(settings().getInt("Machine1"), 1);
+  wait(2.6f);
+  EXPECT_FALSE(shown("TaskPopUp"));
+  EXPECT_EQ(clockLabel(), "02:03");
+  EXPECT_FALSE(shown("OrderPop"));  // only level 1 has the hint
+}
+
+TEST_F(LevelClockTest, LevelOneHintsAtTheCustomersAfterTheTaskPopUp) {
+  startLevel(1, 120, 30);
+  EXPECT_EQ(pointerAlpha(), 0);
+  wait(2.6f);
+  EXPECT_TRUE(shown("OrderPop"));
+  wait(3);
+  EXPECT_FALSE(shown("OrderPop"));
+  EXPECT_EQ(pointerAlpha(), 1);
+  wait(2);
+  EXPECT_EQ(pointerAlpha(), 0);
+}
+
+TEST_F(LevelClockTest, ReachingTheTargetWinsWithPanelStarsSoundConfettiAndTheNextLevel) {
+  startLevel(3, 100, 30);
+  gm().total_coin = 30;
+  step();
+  EXPECT_TRUE(level().levelOver());
+  EXPECT_TRUE(level().won());
+  EXPECT_TRUE(shown("LevelComplete"));
+  EXPECT_FALSE(shown("PauseButton"));
+  EXPECT_EQ(settings().getInt("Button4"), 1);
+  EXPECT_TRUE(playing("GoodJob"));
+  EXPECT_TRUE(find("finaltaskparticles2")->get<engine::ParticleEmitter>()->isPlaying());
+  EXPECT_FALSE(game::CamerMovement::CamMove);
+  EXPECT_EQ(count("30 = total_coin30= Numberof coins"), 1);
+  engine::GameObject* stars = find("Stars");
+  EXPECT_TRUE(stars->get<engine::Animator>()->enabled());
+  wait(2);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(stars->child(i)->localScale().x, 1) << "star " << i + 1;
+  EXPECT_EQ(find("EarnedCoins")->get<engine::Text>()->text, "+30 coins");
+}
+
+TEST_F(LevelClockTest, TargetOfZeroIsWonAtOnce) {
+  startLevel(5, 100, 0);
+  EXPECT_TRUE(shown("LevelComplete"));
+  EXPECT_EQ(settings().getInt("Button6"), 1);
+}
+
+TEST_F(LevelClockTest, TimeRunningOutLosesWithTheFailedPanel) {
+  startLevel(4, 2, 30);
+  gm().total_coin = 12;
+  wait(2.1f);
+  EXPECT_TRUE(level().levelOver());
+  EXPECT_FALSE(level().won());
+  EXPECT_TRUE(shown("LevelFailed"));
+  EXPECT_FALSE(shown("PauseButton"));
+  EXPECT_TRUE(playing("tryagain"));
+  EXPECT_EQ(settings().getInt("Button5"), 0);
+  EXPECT_EQ(find("FailedSummary")->get<engine::Text>()->text, "You earned 12 of 30 coins.");
+}
+
+TEST_F(LevelClockTest, LevelTimeOfATenthOrLessEndsOnTheFirstStep) {
+  startLevel(4, 0.1f, 30);
+  EXPECT_TRUE(shown("LevelFailed"));
+}
+
+TEST_F(LevelClockTest, EndOfTheLevelDestroysEveryCustomerTheSpawnerMade) {
+  startLevel(2, 100, 30);
+  ASSERT_TRUE(level().Cams.alive());
+  auto* spawner = level().Cams->get<game::CustomerManager>();
+  ASSERT_NE(spawner, nullptr);
+  engine::ObjectRef extra = world().create("ListedCustomer");
+  spawner->arrayOfGeneratedCharactersInScene.push_back(extra);
+  gm().total_coin = 30;
+  step();
+  EXPECT_FALSE(extra.alive());
+  EXPECT_FALSE(spawner->enabled());
+}
+
+TEST_F(LevelClockTest, PauseStopsTheClockTheHintAndTheCountdownsUntilContinue) {
+  startLevel(1, 120, 30);
+  ASSERT_TRUE(tap("PauseButton"));
+  EXPECT_TRUE(shown("LevelPause"));
+  EXPECT_TRUE(paused());
+  EXPECT_TRUE(engine->audio().paused());
+  EXPECT_TRUE(game::CustomerManager::ispaused);
+  float left = level().timeCount;
+  std::string label = clockLabel();
+  wait(5);
+  EXPECT_EQ(level().timeCount, left);
+  EXPECT_EQ(clockLabel(), label);
+  EXPECT_TRUE(shown("TaskPopUp"));  // its delayed hide stands still too
+  EXPECT_FALSE(shown("OrderPop"));
+
+  ASSERT_TRUE(tap("ContinueButton"));
+  EXPECT_FALSE(shown("LevelPause"));
+  EXPECT_FALSE(paused());
+  EXPECT_FALSE(engine->audio().paused());
+  EXPECT_FALSE(game::CustomerManager::ispaused);
+  wait(1);
+  EXPECT_LT(level().timeCount, left - 0.9f);
+}
+
+// Leaving a paused level used to start the next scene frozen and silent unless it was Home.
+class LeavingAPausedLevel : public LevelScenario, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LeavingAPausedLevel, ResumesTimeAndSoundForTheNextScene) {
+  startLevel(2, 100, 30);
+  ASSERT_TRUE(tap("PauseButton"));
+  ASSERT_TRUE(paused());
+  ASSERT_TRUE(level().callMethod(GetParam()));
+  EXPECT_FALSE(paused());
+  EXPECT_FALSE(engine->audio().paused());
+  step(3);
+  EXPECT_NE(world().currentScene(), -1);
+  if (world().currentScene() == game::kGameplayScene) {
+    float left = level().timeCount;
+    wait(1);
+    EXPECT_LT(level().timeCount, left);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LeavingAPausedLevel,
+                         ::testing::Values("ReplayBtn", "NextButton", "HomeBtn"));
+
+TEST_F(LevelClockTest, ReplayButtonOfThePausePanelRestartsTheSameLevelRunning) {
+  startLevel(6, 100, 30);
+  wait(10);
+  ASSERT_TRUE(tap("PauseButton"));
+  ASSERT_TRUE(tap("PauseReplay"));
+  step(2);
+  EXPECT_EQ(world().currentScene(), game::kGameplayScene);
+  EXPECT_FALSE(paused());
+  EXPECT_NEAR(level().timeCount, 100, 0.1f);
+  EXPECT_TRUE(level().levelRunning());
+}
+
+TEST_F(LevelClockTest, LosingFocusPausesARunningLevelUntilThePlayerContinues) {
+  startLevel(2, 100, 30);
+  game::onFocusLost(*engine);
+  EXPECT_TRUE(shown("LevelPause"));
+  EXPECT_TRUE(paused());
+  game::onFocusLost(*engine);  // a second loss changes nothing
+  EXPECT_EQ(count("paue"), 1);
+  wait(3);
+  EXPECT_TRUE(paused());
+  ASSERT_TRUE(tap("ContinueButton"));
+  EXPECT_FALSE(paused());
+}
+
+TEST_F(LevelClockTest, LosingFocusAfterTheLevelOrInTheMenusChangesNothing) {
+  startLevel(2, 100, 0);
+  ASSERT_TRUE(shown("LevelComplete"));
+  game::onFocusLost(*engine);
+  EXPECT_FALSE(shown("LevelPause"));
+  EXPECT_FALSE(paused());
+  load(game::kMainMenuScene);
+  game::onFocusLost(*engine);
+  EXPECT_FALSE(paused());
+}
+
+TEST_F(LevelClockTest, PauseKeyPausesAndContinues) {
+  startLevel(2, 100, 30);
+  pressKey(engine::Key::Pause);
+  EXPECT_TRUE(shown("LevelPause"));
+  pressKey(engine::Key::Pause);
+  EXPECT_FALSE(shown("LevelPause"));
+  EXPECT_FALSE(paused());
+}
+
+TEST_F(LevelClockTest, ClockTurnsRedInTheLastTenSeconds) {
+  startLevel(2, 11, 30);
+  engine::Text* label = level().gameObject().get<engine::Text>();
+  engine::Color calm = label->color;
+  wait(1.5f);
+  EXPECT_NE(label->color.r, calm.r);
+}
+
+}  // namespace
