@@ -23,12 +23,14 @@ namespace {
 
 // The real desktop backend on SDL's offscreen video driver: a genuine window and renderer that
 // no display shows, fed with the events a display would send. Its GL surface cannot follow a
-// resize, so these tests draw with SDL's software renderer, which can.
+// resize, so these tests draw with SDL's software renderer into a plain window framebuffer,
+// which can (and which loads no GL driver, whose leaks would drown the sanitizer's report).
 class SdlBackendTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
 
   void SetUp() override {
