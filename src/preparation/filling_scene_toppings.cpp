@@ -132,7 +132,9 @@ void FillingScene::registerDeliverable(const engine::ObjectRef& iceCream) {
     manager->OrderDeliverList.push_back(iceCream);
     auto index = manager->OrderDeliverList.size() - 1;
     customer = index < manager->OrderList.size() ? manager->OrderList[index] : engine::ObjectRef();
+    if (customer) engine().log().info("ice cream ready for " + customer.name());
   } else {
+    // Says "ice cream ready for <name>" itself.
     manager->placeDeliverable(customer, iceCream);
   }
   manager->orderAtStations = {};
@@ -141,7 +143,6 @@ void FillingScene::registerDeliverable(const engine::ObjectRef& iceCream) {
     warn_(engine().log(), "FillingScene: the finished ice cream has no customer in the order list");
     return;
   }
-  engine().log().info("ice cream ready for " + who->name());
   auto* handling = who->get<CustomerHandling>();
   engine::GameObject* bubble = handling ? handling->myPopUp.get() : nullptr;
   if (auto* popUp = bubble ? bubble->get<PopUp>() : nullptr)

@@ -1,0 +1,225 @@
+// The cream station: the cream machine, the chunk machine, the mixer with its bowl and clock,
+// the cone shelf and the order card.
+#include <string>
+
+#include "customers/order_kinds.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
+#include "preparation/collider1.h"
+#include "preparation/cream_selection.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/station_parts.h"
+
+namespace game::station_scene {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::World;
+
+constexpr Vec2 kMachinePixels{546, 156};  // half its height below the origin: hidden at y 478
+constexpr float kButtonSpacing = 84;
+constexpr Vec3 kMixerAt{23.8f, kCounterY + 0.78f, 0};
+constexpr Vec3 kBowlAt{26.1f, kCounterY + 0.55f, 0};
+// On the wall beside the mixer: it shows only while the mixer runs, when the machines are away.
+constexpr Vec3 kClockAt{25.0f, 0.55f, 0};
+// The chosen cone stands on a plate on the counter, right of the bowl.
+constexpr Vec2 kConePreviewPixels{245, -75};
+constexpr Vec3 kPreviewPlateAt{26.1f + 245 * kUnitsPerCanvasPixel, -1.08f, 0};
+
+GameObject& addMachine(World& world, GameObject& canvas, const std::string& name, const std::string& art) {
+  GameObject& machine = addImage(world, canvas, name, art, kMachinePixels, {0, CreamSelection::kParkedY});
+  machine.get<engine::Image>()->raycastTarget = false;
+  return machine;
+}
+
+float buttonX(int k) {
+  return (static_cast<float>(k) - 2.5f) * kButtonSpacing;
+}
+
+void addPouringCream(World& world, GameObject& machine) {
+  // Child 6: the cream that pours from the spout into the bowl while a layer grows.
+  GameObject& spout = world.create("PouringCream", &machine);
+  spout.setLocalPosition({0, -kMachinePixels.y * 0.5f + 4, 0});
+  auto& stream = spout.add<engine::ParticleEmitter>();
+  stream.sprite = picture("art/particle_drop.svg", {0.12f, 0.16f});
+  stream.looping = true;
+  stream.rate = 70;
+  stream.lifetime = 0.42f;
+  stream.lifetimeSpread = 0.05f;
+  stream.speed = 1.2f;
+  stream.speedSpread = 0.2f;
+  stream.directionDegrees = 270;
+  stream.spreadDegrees = 6;
+  stream.gravity = {0, -6};
+  stream.startSize = 0.15f;
+  stream.endSize = 0.11f;
+  stream.emitBox = {0.12f, 0};
+  stream.sortingOrder = kPouringOrder;
+}
+
+void buildMixer(World& world, GameObject& group) {
+  GameObject& mixer =
+      addSprite(world, &group, "Mixer", "art/mixer.svg", {1.3f, 1.56f}, kMixerAt, kStandOrder);
+  GameObject& grinder = world.create("Grinder", &mixer);
+  auto& sound = grinder.add<engine::AudioSource>();
+  sound.clip = "sounds/grinder.wav";
+  sound.loop = true;  // grinds for as long as the mixing runs
+  GameObject& tick = world.create("ticktick", &group);
+  auto& ticking = tick.add<engine::AudioSource>();
+  ticking.clip = "sounds/ticktick.wav";
+  ticking.loop = true;
+}
+
+struct Bowl {
+  GameObject* unmixed;
+  GameObject* mixed;
+};
+
+Bowl buildBowl(World& world, GameObject& group) {
+  GameObject& bowl = world.create("Bowl", &group);
+  bowl.setPosition(kBowlAt);
+  Vec2 size{1.9f, 1.06f};
+  addSprite(world, &bowl, "BowlBack", "art/bowl_back.svg", size, {0, 0, 0}, kBowlBackOrder);
+  GameObject& unmixed =
+      addSprite(world, &bowl, "SelectedMixingLayer", "", {1.5f, 0.55f}, {0, 0.2f, 0}, kUnmixedOrder);
+  GameObject& mixed = addSprite(world, &bowl, "OrignalMixingLayer", "art/bowl_mixed.svg", {1.5f, 0.65f},
+                                {0, 0.22f, 0}, kMixedOrder);
+  auto& swirl = mixed.add<engine::Animator>();
+  swirl.controller = loopingAnimation("Mixing", 0.5f, {engine::AnimatedProperty::ScaleX},
+                                      {{0, 1}, {0.25f, 1.05f}, {0.5f, 1}});
+  swirl.setEnabled(false);
+  addSprite(world, &bowl, "BowlFront", "art/bowl_front.svg", size, {0, 0, 0}, kBowlFrontOrder);
+
+  // The bowl's floor catches the chunk pieces; its sides keep them in.
+  GameObject& floor = world.create("machine", &bowl);
+  // High enough that the pieces lie on the cream, where they are seen.
+  floor.setLocalPosition({0, 0.17f, 0});
+  floor.add<engine::BoxCollider2D>().size = {1.3f, 0.12f};
+  floor.add<collider1>();
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& wall = world.create("BowlSide", &bowl);
+    wall.setLocalPosition({side * 0.74f, 0.4f, 0});
+    wall.setLocalEulerAngles({0, 0, side * 22});
+    wall.add<engine::BoxCollider2D>().size = {0.08f, 0.5f};
+  }
+  return {&unmixed, &mixed};
+}
+
+GameObject& buildClock(World& world, GameObject& group) {
+  GameObject& clock = world.create("Clock", &group);
+  clock.setPosition(kClockAt);
+  addSprite(world, &clock, "ClockFace", "art/clock_face.svg", {0.9f, 0.9f}, {0, 0, 0},
+            kStandOrder);                                    // child 0
+  GameObject& centre = world.create("ClockCentre", &clock);  // child 1
+  centre.setLocalPosition({0, -0.04f, 0});
+  GameObject& hand = world.create("ClockHand", &centre);  // turns about the face's centre
+  addSprite(world, &hand, "HandPicture", "art/clock_hand.svg", {0.1f, 0.4f}, {0, 0.17f, 0}, kStandOrder + 1);
+  clock.setActive(false);
+  return clock;
+}
+
+void buildCreamMachine(World& world, GameObject& canvas, CreamSelection& station) {
+  GameObject& machine = addMachine(world, canvas, "CreamMachine", "art/machine_cream.svg");
+  for (int k = 0; k < kKinds; ++k) {
+    int kind = k + 1;
+    addButton(world, machine, "Cream" + std::string(kCreamNames[kind]),
+              "art/tub_" + std::string(kCreamNames[kind]) + ".svg", {74, 74}, {buttonX(k), 10}, station,
+              "layerBtn", kind);
+  }
+  addPouringCream(world, machine);
+  station.CreamMachine = machine;
+}
+
+void buildChunkMachine(World& world, GameObject& canvas, CreamSelection& station) {
+  GameObject& machine = addMachine(world, canvas, "ChunkMachine", "art/machine_chunk.svg");
+  for (int k = 0; k < kKinds; ++k) {
+    int kind = k + 1;
+    addButton(world, machine, "Jar" + std::string(kChunkNames[kind]),
+              "art/jar_" + std::string(kChunkNames[kind]) + ".svg", {64, 75}, {buttonX(k), 10}, station,
+              "layerBtnOfChunk", kind);
+  }
+  station.ChunkMachine = machine;
+}
+
+void buildConeShelf(World& world, GameObject& canvas, CreamSelection& station) {
+  GameObject& shelf = world.create("ConeShelf", &canvas);
+  for (int kind = 1; kind <= kKinds; ++kind) {
+    Vec2 at{-480 + 118 * static_cast<float>(kind - 1), -300};
+    GameObject& plate =
+        addImage(world, shelf, "ConePlate" + std::to_string(kind), "art/cone_button_bg.svg", {108, 108}, at);
+    plate.get<engine::Image>()->raycastTarget = false;
+    addButton(world, shelf, "cone" + std::to_string(kind), order_art::coneCard(kind), {86, 86}, at, station,
+              "BtnOfConesToBeSelected", kind);
+  }
+}
+
+}  // namespace
+
+GameObject& buildCreamStation(World& world, GameplayScene& scene, GameObject& filling) {
+  GameObject& group = world.create("CreamSelectionScene");
+  group.setActive(false);
+  GameObject& cameraObject = addStationCamera(world, group, "CreamCamera");
+  auto& station = group.add<CreamSelection>();
+  station.Cam = cameraObject.get<engine::Camera>();
+  // The group is its own backdrop: hidden at the hand-over, shown again with the next order.
+  station.CreamSelectionbg = group;
+  station.FillingSide = filling;
+  addSprite(world, &group, "CreamBackdrop", "art/station_cream_bg.svg", {kViewWidth, kViewHeight},
+            {kCameraAt.x, kCameraAt.y, 0}, kBackdropOrder);
+
+  buildMixer(world, group);
+  Bowl bowl = buildBowl(world, group);
+  addSprite(world, &group, "PreviewPlate", "art/counter_plate.svg", {1.1f, 0.28f}, kPreviewPlateAt,
+            kStandOrder);
+  station.SelectedMixingLayer = bowl.unmixed;
+  station.OrignalMixingLayer = bowl.mixed;
+  station.Clock = buildClock(world, group);
+
+  GameObject& canvas = addCanvas(world, group, "CreamCanvas", cameraObject);
+  station.Grid = addOrderCard(world, canvas, "OrderCard");
+  buildCreamMachine(world, canvas, station);
+  buildChunkMachine(world, canvas, station);
+  Vec2 mixerHead{(kMixerAt.x - kCameraAt.x) / kUnitsPerCanvasPixel,
+                 (kMixerAt.y + 0.45f) / kUnitsPerCanvasPixel};
+  GameObject& on = addButton(world, canvas, "OnButton", "art/button_on.svg", {96, 96}, mixerHead, station,
+                             "CallingOfButtonToMix");
+  GameObject& off = addButton(world, canvas, "OffButton", "art/button_off.svg", {96, 96}, mixerHead, station,
+                              "CallingOffButton");
+  on.setActive(false);
+  off.setActive(false);
+  station.OnButtonOfMixing = on;
+  station.OffButtonOfMixing = off;
+  GameObject& preview = addImage(world, canvas, "SelectedCone", "", {140, 140}, kConePreviewPixels);
+  preview.get<engine::Image>()->raycastTarget = false;
+  preview.setActive(false);
+  station.SelectedCone = preview;
+  buildConeShelf(world, canvas, station);
+  addButton(world, canvas, "NextCreamSelectionScene", "art/next_button.svg", {200, 91}, {440, -300}, station,
+            "nextbtn");
+
+  // The lists, by kind (entry 0 unused).
+  for (int kind = 0; kind <= kKinds; ++kind) {
+    station.CreamFlavor.push_back(picture(order_art::creamCard(kind), {64, 64}));
+    station.chunks.push_back(picture(order_art::chunkCard(kind), {64, 64}));
+    station.Cone.push_back(picture(order_art::coneCard(kind), {64, 64}));
+    station.Toping.push_back(picture(order_art::toppingCard(kind), {64, 64}));
+    std::string layer = kind == 0 ? "" : "art/bowl_layer_" + std::string(kCreamNames[kind]) + ".svg";
+    station.TotalLayers.push_back(picture(layer, {1.5f, 0.55f}));
+  }
+  station.Coloring = creamColours();
+  station.newchunks = buildChunkPieceTemplates(world);
+  (void)scene;
+  return group;
+}
+
+}  // namespace game::station_scene
