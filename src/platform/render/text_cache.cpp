@@ -95,7 +95,7 @@ int TextCache::rasterFontSize(float pixels) {
   return std::min(kMaxFontPixels, (px + step - 1) / step * step);
 }
 
-TTF_Font* TextCache::font(bool bold, int pixelSize) {
+TTF_Font* TextCache::font(bool bold, int pixelSize, int outline) {
   if (!fontsLoaded_) {
     fontsLoaded_ = true;
     boldFont_ = assets_.readFont(FontWeight::Bold).bytes;
@@ -103,18 +103,24 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
   }
   Bytes& bytes = bold || mediumFont_.empty() ? boldFont_ : mediumFont_;
   if (bytes.empty() || TTF_WasInit() == 0) return nullptr;
-  auto key = std::make_pair(bold, pixelSize);
+  FontKey key{bold, pixelSize, outline};
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  if (fonts_.size() >= kMaxOpenFonts) {
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    fonts_.clear();
-  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!f) return nullptr;
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  // Set once and never changed: SDL_ttf forgets its rasterised glyphs whenever a font's
+  // outline changes, so the outline is a font of its own and both keep their glyphs.
+  if (outline > 0) TTF_SetFontOutline(f, outline);
   fonts_[key] = f;
   return f;
+}
+
+void TextCache::trimFonts() {
+  // Only between labels, never while one is being rendered with fonts from this map.
+  if (fonts_.size() < kMaxOpenFonts) return;
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  fonts_.clear();
 }
 
 std::vector<std::string> TextCache::breakLines(TTF_Font* f, const std::string& text, int wrapWidth) {
@@ -132,8 +138,10 @@ std::vector<std::string> TextCache::breakLines(TTF_Font* f, const std::string& t
 
 TextTexture TextCache::render(const TextRequest& r) {
   TextTexture out;
-  TTF_Font* f = font(r.bold, r.pixelSize);
-  if (!f) return out;
+  trimFonts();
+  TTF_Font* f = font(r.bold, r.pixelSize, 0);
+  TTF_Font* outlined = r.outline > 0 ? font(r.bold, r.pixelSize, r.outline) : nullptr;
+  if (!f || (r.outline > 0 && !outlined)) return out;
   std::vector<std::string> lines = breakLines(f, r.text, r.wrapWidth);
   int lineSkip = TTF_FontLineSkip(f);
   std::vector<int> widths;
@@ -149,13 +157,12 @@ TextTexture TextCache::render(const TextRequest& r) {
 
   // Each line is rendered on its own (for the glyphs and, widened, for the outline), so both
   // layers break and align identically.
-  auto compose = [&](int outline) -> SDL_Surface* {
+  auto compose = [&](TTF_Font* face, int outline) -> SDL_Surface* {
     SDL_Surface* box = blankWhite(boxW, boxH);
     if (!box) return nullptr;
-    TTF_SetFontOutline(f, outline);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].empty()) continue;
-      SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* line = TTF_RenderUTF8_Blended(face, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
       if (!line) continue;
       // An outlined glyph run is the plain one grown by the outline on every side.
       int x = pad + lineX(r.align, contentWidth, widths[i]) - outline;
@@ -163,7 +170,6 @@ TextTexture TextCache::render(const TextRequest& r) {
       SDL_BlitSurface(line, nullptr, box, &at);
       SDL_FreeSurface(line);
     }
-    TTF_SetFontOutline(f, 0);
     return box;
   };
   auto upload = [&](SDL_Surface* s) -> SDL_Texture* {
@@ -176,8 +182,8 @@ TextTexture TextCache::render(const TextRequest& r) {
     }
     return t;
   };
-  out.fill = upload(compose(0));
-  if (r.outline > 0) out.outline = upload(compose(r.outline));
+  out.fill = upload(compose(f, 0));
+  if (outlined) out.outline = upload(compose(outlined, r.outline));
   out.width = boxW;
   out.height = boxH;
   return out;

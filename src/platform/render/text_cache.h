@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <map>
 #include <string>
 #include <utility>
@@ -60,7 +61,14 @@ class TextCache {
   static int rasterFontSize(float pixels);
 
  private:
-  TTF_Font* font(bool bold, int pixelSize);
+  struct FontKey {
+    bool bold;
+    int pixelSize;
+    int outline;
+    friend auto operator<=>(const FontKey&, const FontKey&) = default;
+  };
+  TTF_Font* font(bool bold, int pixelSize, int outline);
+  void trimFonts();
   TextTexture render(const TextRequest& request);
   std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, int wrapWidth);
 
@@ -68,7 +76,7 @@ class TextCache {
   AssetLoader& assets_;
   Bytes boldFont_, mediumFont_;
   bool fontsLoaded_ = false;
-  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+  std::map<FontKey, TTF_Font*> fonts_;
   LruCache<std::string, TextTexture> labels_;
   int renders_ = 0;
   bool reportedFailure_ = false;
