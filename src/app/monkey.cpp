@@ -65,6 +65,8 @@ bool Monkey::frames(int count) {
 void Monkey::noteScene() {
   int scene = engine_.world().currentScene();
   if (scene == scene_) return;
+  if (scene < scene_ && !lastPressed_.empty()) ledBack_[scene_].insert(lastPressed_);
+  lastPressed_.clear();
   scene_ = scene;
   sceneSince_ = engine_.clock().unscaledTime();
   pressedInScene_.clear();
@@ -75,6 +77,11 @@ std::optional<MonkeyBreach> Monkey::play() {
   noteScene();
   while (running()) act();
   return breach_;
+}
+
+bool Monkey::ledBackBefore(const std::string& pressed) {
+  auto it = ledBack_.find(scene_);
+  return it != ledBack_.end() && it->second.count(pressed) != 0;
 }
 
 bool Monkey::chance(float p) {
@@ -99,20 +106,30 @@ void Monkey::act() {
   double stuckAfter = scene_ == 2 ? kStuckInGameplaySeconds : kStuckInMenuSeconds;
   if (inScene > stuckAfter) {
     moveOn();
+  } else if (engine_.clock().timeScale() == 0 && chance(0.85f)) {
+    // The game stands still (paused, a panel open): only its buttons do anything.
+    if (!tapOneOf(activeButtons(engine_))) tapAnywhere();
   } else {
     float r = random_.range(0.0f, 1.0f);
     if (r < 0.38f) {
       if (!tapOneOf(activeButtons(engine_))) tapAnywhere();
     } else if (r < 0.62f) {
-      if (!tapOneOf(activeColliders(engine_))) tapAnywhere();
+      // Nothing to tap in view: look around the customer area.
+      if (!tapOneOf(activeColliders(engine_))) pan();
     } else if (r < 0.70f) {
       tapAnywhere();
     } else if (r < 0.82f) {
       drag();
     } else if (r < 0.87f) {
-      pressKey(engine::Key::Back);
+      if (ledBackBefore("key back") && chance(0.9f))
+        idle();
+      else
+        pressKey(engine::Key::Back);
     } else if (r < 0.89f) {
-      pressKey(engine::Key::Pause);
+      if (ledBackBefore("key pause") && chance(0.9f))
+        idle();
+      else
+        pressKey(engine::Key::Pause);
     } else {
       idle();
     }
@@ -134,9 +151,15 @@ void Monkey::moveOn() {
 }
 
 bool Monkey::tapOneOf(const std::vector<MonkeyTarget>& targets) {
-  if (targets.empty()) return false;
-  const MonkeyTarget& t = targets[static_cast<size_t>(random_.range(0, static_cast<int>(targets.size())))];
+  // What led back to an earlier scene before is mostly left alone; now and then it is pressed
+  // all the same, so those ways stay in play.
+  std::vector<const MonkeyTarget*> choices;
+  for (const MonkeyTarget& t : targets)
+    if (!ledBackBefore(t.name) || chance(0.1f)) choices.push_back(&t);
+  if (choices.empty()) return false;
+  const MonkeyTarget& t = *choices[static_cast<size_t>(random_.range(0, static_cast<int>(choices.size())))];
   ++pressedInScene_[t.name];
+  lastPressed_ = t.name;
   // Mostly a quick tap near the centre; sometimes a long press.
   tapAt(jitter(t.screen, 6), chance(0.1f) ? random_.range(2, 40) : 0);
   return true;
@@ -148,15 +171,18 @@ bool Monkey::tapLeastPressed(const std::vector<MonkeyTarget>& targets) {
   for (const MonkeyTarget& t : targets)
     if (pressedInScene_[t.name] < pressedInScene_[least->name]) least = &t;
   ++pressedInScene_[least->name];
+  lastPressed_ = least->name;
   tapAt(least->screen, 0);
   return true;
 }
 
 void Monkey::tapAnywhere() {
+  lastPressed_.clear();
   tapAt(anywhere(), chance(0.1f) ? random_.range(2, 40) : 0);
 }
 
 void Monkey::drag() {
+  lastPressed_.clear();
   std::vector<MonkeyTarget> wipers = towels(engine_);
   if (!wipers.empty() && chance(0.7f)) {
     wipeWithTowel(wipers[static_cast<size_t>(random_.range(0, static_cast<int>(wipers.size())))]);
@@ -198,6 +224,7 @@ void Monkey::pan() {
 
 void Monkey::pressKey(engine::Key key) {
   ++summary_.keys;
+  lastPressed_ = key == engine::Key::Back ? "key back" : "key pause";
   engine_.input().feedKeyDown(key);
   if (!frame()) return;
   engine_.input().feedKeyUp(key);

@@ -78,6 +78,7 @@ class Monkey {
   void pressKey(engine::Key key);
   void idle();
 
+  bool ledBackBefore(const std::string& pressed);
   bool tapAt(engine::Vec2 p, int holdFrames);
   bool dragAlong(const std::vector<engine::Vec2>& path, int framesPerLeg);
   engine::Vec2 jitter(engine::Vec2 p, float radius);
@@ -94,6 +95,10 @@ class Monkey {
   int scene_ = -1;
   double sceneSince_ = 0;
   std::map<std::string, int> pressedInScene_;
+  // What was pressed last ("key back" for a key), and per scene what once led back to an
+  // earlier scene: the player mostly leaves those alone, so it gets deeper into the game.
+  std::string lastPressed_;
+  std::map<int, std::set<std::string>> ledBack_;
 };
 
 }  // namespace app

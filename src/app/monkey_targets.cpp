@@ -10,10 +10,11 @@ namespace app {
 
 namespace {
 
-void addIfOnScreen(engine::Engine& engine, engine::GameObject& object, std::vector<MonkeyTarget>& out) {
-  if (object.isTemplate()) return;
+std::optional<engine::Vec2> screenPointOf(engine::Engine& engine, engine::GameObject& object) {
+  if (object.isTemplate()) return std::nullopt;
   std::optional<engine::Vec2> p = engine.ui().screenPointOf(object);
-  if (p && onScreen(engine, *p)) out.push_back({*p, object.name()});
+  if (!p || !onScreen(engine, *p)) return std::nullopt;
+  return p;
 }
 
 }  // namespace
@@ -29,8 +30,11 @@ std::vector<MonkeyTarget> activeButtons(engine::Engine& engine) {
   const auto& buttons = engine.world().family(engine::ComponentFamily::Button);
   for (size_t i = 0; i < buttons.size(); ++i) {
     auto* button = static_cast<engine::Button*>(buttons[i]);
-    if (button && !button->destroyPending() && button->acceptsPresses())
-      addIfOnScreen(engine, button->gameObject(), out);
+    if (!button || button->destroyPending() || !button->acceptsPresses()) continue;
+    // Only a button a press would reach: a panel or dialog on top of it takes the press.
+    std::optional<engine::Vec2> p = screenPointOf(engine, button->gameObject());
+    engine::GameObject* top = p ? engine.ui().elementAt(*p) : nullptr;
+    if (top && engine::UiSystem::buttonFor(*top) == button) out.push_back({*p, button->gameObject().name()});
   }
   return out;
 }
@@ -41,8 +45,10 @@ std::vector<MonkeyTarget> activeColliders(engine::Engine& engine) {
   const auto& colliders = engine.world().family(engine::ComponentFamily::Collider);
   for (size_t i = 0; i < colliders.size(); ++i) {
     engine::Component* collider = colliders[i];
-    if (collider && !collider->destroyPending() && collider->isActiveAndEnabled())
-      addIfOnScreen(engine, collider->gameObject(), out);
+    if (!collider || collider->destroyPending() || !collider->isActiveAndEnabled()) continue;
+    // The world gets only the presses no user interface takes.
+    std::optional<engine::Vec2> p = screenPointOf(engine, collider->gameObject());
+    if (p && !engine.ui().elementAt(*p)) out.push_back({*p, collider->gameObject().name()});
   }
   return out;
 }
@@ -50,7 +56,9 @@ std::vector<MonkeyTarget> activeColliders(engine::Engine& engine) {
 std::vector<MonkeyTarget> towels(engine::Engine& engine) {
   std::vector<MonkeyTarget> out;
   if (!engine.mainCamera()) return out;
-  for (engine::GameObject* towel : engine.world().findAllWithTag("towel")) addIfOnScreen(engine, *towel, out);
+  for (engine::GameObject* towel : engine.world().findAllWithTag("towel"))
+    if (std::optional<engine::Vec2> p = screenPointOf(engine, *towel); p && !engine.ui().elementAt(*p))
+      out.push_back({*p, towel->name()});
   return out;
 }
 
