@@ -13,5 +13,14 @@ BUILD_DIR=build-sanitize ./scripts/build.sh -DICECREAM_SANITIZE=ON -DICECREAM_BE
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+# Three simulated minutes of random play from the main menu, in both builds; exit code 5 means a
+# rule of the game broke (scripts/monkey.sh replays a seed and plays longer).
+for b in build build-sanitize; do
+  d=$(mktemp -d)
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$b/icecream" --headless --quiet --data-dir "$d" --monkey 180 --seed 1
+  rm -rf "$d"
+done
+
 # A short fuzz run of the file and script readers in build-fuzz/ (clang); scripts/fuzz.sh runs longer.
 ./scripts/fuzz.sh 20
