@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/autoplay_run.h"
 #include "app/game_session.h"
 #include "app/game_state_report.h"
 #include "app/monkey_run.h"
@@ -143,6 +144,7 @@ int run(int argc, char** argv) {
 
   if (options.monkeySeconds > 0) return runMonkey(session, options);
   if (!options.script.empty()) return runScript(session, options);
+  if (!options.autoplay.empty()) return runAutoplay(session, options);
   if (!options.screenshot.empty()) return runToScreenshot(session, options);
   if (options.headless) return runHeadless(session, options);
   return runWindowed(session, options);

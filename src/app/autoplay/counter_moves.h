@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/autoplay/move.h"
+#include "app/autoplay/play_context.h"
+
+namespace app::autoplay {
+
+// Whether the view is the customer area (its camera is the main camera).
+bool inCustomerArea(engine::Engine& engine);
+
+// The customer area: hand over finished ice creams, wipe the tables customers left, take the
+// next order, and drag the view along the counter to whatever needs doing.
+Move counterMove(PlayContext& c);
+
+}  // namespace app::autoplay

@@ -1,0 +1,75 @@
+#include "app/autoplay/screen_view.h"
+
+#include "platform/core/game_object.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace app::autoplay {
+
+bool onScreen(engine::Engine& engine, engine::Vec2 p, float margin) {
+  const engine::Screen& s = engine.screen();
+  return p.x >= margin && p.y >= margin && p.x <= static_cast<float>(s.width) - margin &&
+         p.y <= static_cast<float>(s.height) - margin;
+}
+
+std::optional<engine::Vec2> screenPointOf(engine::Engine& engine, engine::GameObject& object) {
+  return engine.ui().screenPointOf(object);
+}
+
+std::optional<engine::Vec2> pressPointOf(engine::Engine& engine, engine::GameObject& object) {
+  auto* button = object.get<engine::Button>();
+  if (!button || !button->acceptsPresses()) return std::nullopt;
+  engine::Canvas* canvas = engine::UiSystem::canvasOf(object);
+  engine::Camera* camera = canvas ? canvas->camera.get() : nullptr;
+  if (!camera || !camera->isActiveAndEnabled()) return std::nullopt;
+  std::optional<engine::Vec2> p = screenPointOf(engine, object);
+  if (!p || !onScreen(engine, *p)) return std::nullopt;
+  // Whatever is drawn on top at that point takes the press; it must be this button's own.
+  engine::GameObject* top = engine.ui().elementAt(*p);
+  if (!top || engine::UiSystem::buttonFor(*top) != button) return std::nullopt;
+  return p;
+}
+
+std::vector<engine::GameObject*> pressableButtons(engine::Engine& engine) {
+  std::vector<engine::GameObject*> found;
+  const auto& buttons = engine.world().family(engine::ComponentFamily::Button);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    auto* button = static_cast<engine::Button*>(buttons[i]);
+    if (button && pressPointOf(engine, button->gameObject())) found.push_back(&button->gameObject());
+  }
+  return found;
+}
+
+std::optional<engine::Vec2> pressPointOf(engine::Engine& engine, std::string_view name) {
+  engine::GameObject* object = engine.world().find(name);
+  if (!object) return std::nullopt;
+  return pressPointOf(engine, *object);
+}
+
+bool uncovered(engine::Engine& engine, engine::Vec2 p) {
+  return engine.ui().elementAt(p) == nullptr;
+}
+
+std::string labelOf(engine::Engine& engine, std::string_view name) {
+  engine::GameObject* object = engine.world().find(name);
+  auto* text = object ? object->get<engine::Text>() : nullptr;
+  return text ? text->text : std::string();
+}
+
+bool shown(engine::Engine& engine, std::string_view name) {
+  return engine.world().find(name) != nullptr;
+}
+
+float pictureAlpha(engine::GameObject& object) {
+  if (auto* renderer = object.get<engine::SpriteRenderer>()) return renderer->color.a;
+  if (auto* image = object.get<engine::Image>()) return image->color.a;
+  return 1;
+}
+
+}  // namespace app::autoplay
