@@ -537,6 +537,28 @@ TEST_F(CanvasTest, ImagesDrawInTheirRectangleWithTheirTint) {
   EXPECT_EQ(picture.color, stored);
 }
 
+TEST_F(CanvasTest, ASlicedPanelKeepsItsBordersAtTheirDrawnPixelSize) {
+  // A sprite left at its default unit size takes the picture's own 100 x 100 as its basis.
+  Image& panel = image("Panel", {0, 0}, {100, 400});
+  panel.sprite.picture = "art/banded.svg";
+  panel.sprite.sliceTop = panel.sprite.sliceBottom = 0.2f;
+  panel.drawMode = DrawMode::Sliced;
+  scene.draw();  // the panel runs from row 200 to 600
+  expectColour(scene, {{600, 210}}, kRed);
+  expectColour(scene, {{600, 250}, {600, 400}, {600, 550}}, kGreen);
+  expectColour(scene, {{600, 590}}, kBlue);
+}
+
+TEST_F(CanvasTest, AnImageThatPreservesAspectFitsItsPictureInsideItsRectangle) {
+  scene.folder.write("art/wide.svg", solidSvg("#ff0000", 200, 100));
+  Image& wide = image("Wide", {0, 0}, {200, 200});
+  wide.sprite.picture = "art/wide.svg";
+  wide.preserveAspect = true;
+  scene.draw();  // 200 x 100 in the middle of the 200 x 200 rectangle
+  expectColour(scene, {{600, 400}, {510, 360}, {690, 440}}, kRed);
+  expectColour(scene, {{600, 340}, {600, 460}}, kSky);
+}
+
 TEST_F(CanvasTest, CanvasesDrawOverTheWorldAndLaterSiblingsOverEarlierOnes) {
   scene.sprite("art/blue.svg", {0, 0, -5}, {4, 4}).sortingOrder = 100;
   image("Under", {0, 0}, {200, 200}).color = kRed;
