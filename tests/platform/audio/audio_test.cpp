@@ -280,6 +280,29 @@ TEST_F(AudioTest, APlayOnCreateSourceStartsOnceWhenFirstActive) {
   EXPECT_FALSE(source.isPlaying());  // it ended and does not start again by itself
 }
 
+TEST_F(AudioTest, MusicOnAnObjectKeptAcrossSceneLoadsPlaysOnWhileTheRestStops) {
+  World& world = engine.world();
+  world.registerScene(0, "menu", [](World&) {});
+  world.registerScene(1, "level", [](World&) {});
+  world.loadSceneNow(0);
+  GameObject& keeper = world.create("BgSound");
+  keeper.setKeepAcrossLoads(true);
+  auto& music = keeper.add<AudioSource>();
+  music.clip = "sounds/half.wav";
+  music.loop = true;
+  music.category = SoundCategory::Music;
+  music.play();
+  GameObject& bell = world.create("bell");
+  auto& effect = bell.add<AudioSource>();
+  effect.clip = "sounds/long.wav";
+  effect.play();
+  VoiceId effectVoice = effect.voice;
+  world.loadScene(1);
+  run(0.5);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_FALSE(audio().isPlaying(effectVoice));
+}
+
 TEST_F(AudioTest, AnInactiveSourceStaysSilentWhenAskedToPlay) {
   GameObject& o = engine.world().create("tick");
   auto& source = o.add<AudioSource>();
