@@ -5,6 +5,7 @@
 // The overlay has a camera of its own, drawn over every view of the scene, so the clock and
 // the pause button stay in sight whether the player is with the customers or at a station.
 #include "customers/customer_manager.h"
+#include "level/customer_pointer.h"
 #include "level/goal_label.h"
 #include "level/pause_key.h"
 #include "level/time_managing.h"
@@ -34,7 +35,7 @@ using engine::World;
 constexpr Vec3 kHudCameraAt{-100, 0, -10};
 constexpr Vec3 kConfettiCameraAt{-200, 0, -10};
 constexpr float kHudDepth = 50;
-constexpr float kTopBarY = 340;
+constexpr float kTopBarY = 354;  // a slim band: order bubbles reach up close to the top
 
 engine::Camera& addOverlayCamera(World& world, const std::string& name, Vec3 at, float depth) {
   engine::Camera& camera = menu::addCamera(world, name, at, "Untagged");
@@ -46,31 +47,31 @@ engine::Camera& addOverlayCamera(World& world, const std::string& name, Vec3 at,
 // A rounded pill for a value in the top bar, with an icon on its left.
 GameObject& addPill(World& world, GameObject& canvas, const std::string& name, const std::string& icon,
                     Vec2 at, float width) {
-  GameObject& pill = menu::addPanel(world, canvas, name, "panel_small", at, {width, 84});
+  GameObject& pill = menu::addPanel(world, canvas, name, "panel_small", at, {width, 72});
   pill.get<engine::Image>()->raycastTarget = false;
-  menu::addImage(world, pill, name + "Icon", icon, {-width * 0.5f + 42, 2}, {56, 56});
+  menu::addImage(world, pill, name + "Icon", icon, {-width * 0.5f + 36, 1}, {48, 48});
   return pill;
 }
 
 menu::LabelStyle valueStyle(float width) {
   menu::LabelStyle s;
-  s.fontSize = 44;
-  s.size = {width, 60};
+  s.fontSize = 38;
+  s.size = {width, 52};
   return s;
 }
 
 TimeManaging& buildTopBar(World& world, GameObject& canvas) {
-  GameObject& clockPill = addPill(world, canvas, "ClockPill", "icon_clock", {-470, kTopBarY}, 230);
-  GameObject& clock = menu::addLabel(world, clockPill, "LevelClock", "00:00", {28, 2}, valueStyle(150));
+  GameObject& clockPill = addPill(world, canvas, "ClockPill", "icon_clock", {-490, kTopBarY}, 200);
+  GameObject& clock = menu::addLabel(world, clockPill, "LevelClock", "00:00", {22, 1}, valueStyle(130));
   auto& level = clock.add<TimeManaging>();
 
-  GameObject& goalPill = addPill(world, canvas, "GoalPill", "coin", {-175, kTopBarY}, 270);
-  GameObject& goal = menu::addLabel(world, goalPill, "GoalLabel", "0 / 0", {28, 2}, valueStyle(190));
+  GameObject& goalPill = addPill(world, canvas, "GoalPill", "coin", {-230, kTopBarY}, 240);
+  GameObject& goal = menu::addLabel(world, goalPill, "GoalLabel", "0 / 0", {22, 1}, valueStyle(170));
   goal.add<GoalLabel>().label = goal.get<engine::Text>();
 
-  menu::addSoundButton(world, canvas, {430, kTopBarY}, 88);
+  menu::addSoundButton(world, canvas, {456, kTopBarY}, 80);
   GameObject& pause = menu::addRoundButton(world, canvas, "PauseButton", "neutral", "icon_pause",
-                                           {536, kTopBarY}, 96, level, "PauseBtn");
+                                           {548, kTopBarY}, 84, level, "PauseBtn");
   level.PauseButton = pause;
   return level;
 }
@@ -80,8 +81,8 @@ TimeManaging& buildTopBar(World& world, GameObject& canvas) {
 GameObject& coinBalance(World& world, GameObject& canvas, GameplayScene& scene) {
   for (GameObject* o : world.allObjects())
     if (o->get<CoinsManagement>()) return *o;
-  GameObject& pill = addPill(world, canvas, "CoinsPill", "coin", {150, kTopBarY}, 220);
-  GameObject& balance = menu::addLabel(world, pill, "CoinsTotal", "0", {28, 2}, valueStyle(140));
+  GameObject& pill = addPill(world, canvas, "CoinsPill", "coin", {250, kTopBarY}, 200);
+  GameObject& balance = menu::addLabel(world, pill, "CoinsTotal", "0", {22, 1}, valueStyle(130));
   auto& coins = balance.add<CoinsManagement>();
   coins.CoinsTotal = balance.get<engine::Text>();
   if (GameObject* camera = scene.customerCamera.get())
@@ -108,21 +109,25 @@ void buildTaskPopUp(World& world, GameObject& canvas, TimeManaging& level) {
 }
 
 void buildHintPopUp(World& world, GameObject& canvas, TimeManaging& level) {
-  GameObject& popUp = menu::addImage(world, canvas, "OrderPop", "hint_popup", {0, 40}, {520, 300});
+  GameObject& popUp = menu::addImage(world, canvas, "OrderPop", "hint_popup", {0, 70}, {520, 300});
+  // The words go on a strip under the picture, which already shows a tap on a customer.
+  GameObject& strip = menu::addImage(world, popUp, "OrderPopStrip", "panel_small", {0, -196}, {640, 80});
   menu::LabelStyle hint;
-  hint.fontSize = 36;
-  hint.size = {420, 150};
-  menu::addLabel(world, popUp, "OrderPopText", "Tap a customer to take their order!", {0, 10}, hint);
+  hint.fontSize = 31;
+  hint.size = {610, 56};
+  menu::addLabel(world, strip, "OrderPopText", "Tap a customer to take the order!", {0, 1}, hint);
   popUp.setActive(false);
   level.OrderPop = popUp;
 }
 
-// The pointer at the customers on level 1: an arrow bobbing over the middle of the counter,
-// invisible until the hint shows it.
-void buildCustomerPointer(World& world) {
+// The pointer at the customers on level 1: an arrow bobbing beside the first waiting customer,
+// pointing at them, invisible until the hint shows it.
+void buildCustomerPointer(World& world, GameplayScene& scene) {
   GameObject& pointer = world.create("CustomerSceneIndication");
-  pointer.setPosition({0, 1.25f, 0});
+  pointer.setPosition({-0.9f, 0.4f, 0});
+  pointer.add<CustomerPointer>().Cams = scene.customerCamera;
   GameObject& arrow = world.create("CustomerSceneIndicationArrow", &pointer);
+  arrow.setLocalEulerAngles({0, 0, 90});  // the picture points down; this one points right
   auto& sprite = arrow.add<engine::SpriteRenderer>();
   sprite.sprite = menu::sprite("arrow_pointer", {0.62f, 0.74f});
   sprite.color = {1, 1, 1, 0};
@@ -130,7 +135,7 @@ void buildCustomerPointer(World& world) {
   if (world.hasEngine())
     world.engine()
         .tweens()
-        .localMoveY(arrow, -0.22f, 0.45f)
+        .localMoveX(arrow, 0.2f, 0.45f)
         .setEase(engine::Ease::InOutSine)
         .setLoops(-1, engine::LoopType::Yoyo);
 }
@@ -180,7 +185,7 @@ void buildGameplayHud(World& world, GameplayScene& scene) {
 
   buildTaskPopUp(world, canvas, level);
   buildHintPopUp(world, canvas, level);
-  buildCustomerPointer(world);
+  buildCustomerPointer(world, scene);
   buildResultEffects(world);
   buildPausePanel(world, canvas, level);
   buildLevelCompletePanel(world, canvas, level);

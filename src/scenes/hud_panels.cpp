@@ -160,8 +160,9 @@ void buildUpgradePanel(World& world, GameObject& canvas, TimeManaging& level) {
   menu::LabelStyle balance;
   balance.fontSize = 32;
   balance.size = {360, 46};
-  GameObject& balanceLabel = menu::addLabel(world, *card, "ShopBalance", "", {20, 155}, balance);
-  menu::addImage(world, *card, "ShopBalanceCoin", "coin", {-175, 155}, {46, 46});
+  balance.align = engine::TextAlign::Left;
+  GameObject& balanceLabel = menu::addLabel(world, *card, "ShopBalance", "", {-85 + 180, 155}, balance);
+  menu::addImage(world, *card, "ShopBalanceCoin", "coin", {-115, 155}, {46, 46});
   labels.balance = balanceLabel.get<engine::Text>();
   labels.priceTags.resize(kMachineCount + 1);
 

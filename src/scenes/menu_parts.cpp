@@ -1,5 +1,6 @@
 #include "scenes/menu_parts.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/anim/animator.h"
@@ -111,13 +112,18 @@ engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& p
                                      const std::string& icon) {
   engine::GameObject& o = addButton(world, parent, name, "button_" + colour, at, size, target, method);
   float iconSize = size.y * 0.5f;
-  float textShift = icon.empty() ? 0 : iconSize * 0.6f;
+  // The caption takes the room right of the icon, smaller when it is long (bold letters are
+  // about 0.55 of the font size wide).
+  float iconRoom = icon.empty() ? 0 : size.y * 0.5f + iconSize * 0.5f;
+  float textWidth = size.x - iconRoom - 36;
+  float fitting = textWidth / (0.55f * static_cast<float>(std::max<size_t>(caption.size(), 1)));
   if (!icon.empty())
     addImage(world, o, name + "Icon", icon, {-size.x * 0.5f + size.y * 0.5f, size.y * 0.04f},
              {iconSize, iconSize});
+  float textShift = iconRoom * 0.5f;
   LabelStyle style;
-  style.fontSize = size.y * 0.4f;
-  style.size = {size.x - 2 * textShift - 20, size.y * 0.7f};
+  style.fontSize = std::min(size.y * 0.4f, fitting);
+  style.size = {textWidth, size.y * 0.7f};
   style.color = kWhite;
   style.outline = 3;
   addLabel(world, o, name + "Caption", caption, {textShift, size.y * 0.04f}, style);
