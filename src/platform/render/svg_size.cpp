@@ -1,0 +1,100 @@
+#include "platform/render/svg_size.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+// The text of the root element's start tag, from "<svg" to its closing '>'.
+std::optional<std::string_view> rootTag(std::string_view text) {
+  size_t at = 0;
+  while ((at = text.find("<svg", at)) != std::string_view::npos) {
+    size_t after = at + 4;
+    // "<svgfoo" is another element; the tag name must end here.
+    if (after < text.size() && (std::isspace(static_cast<unsigned char>(text[after])) || text[after] == '>'))
+      break;
+    at = after;
+  }
+  if (at == std::string_view::npos) return std::nullopt;
+  size_t end = text.find('>', at);
+  if (end == std::string_view::npos) return std::nullopt;
+  return text.substr(at, end - at);
+}
+
+// The value of an attribute of the tag, quoted with ' or ".
+std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
+  size_t at = 0;
+  while ((at = tag.find(name, at)) != std::string_view::npos) {
+    bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    size_t eq = at + name.size();
+    while (eq < tag.size() && std::isspace(static_cast<unsigned char>(tag[eq]))) ++eq;
+    if (startsWord && eq < tag.size() && tag[eq] == '=') {
+      size_t open = eq + 1;
+      while (open < tag.size() && std::isspace(static_cast<unsigned char>(tag[open]))) ++open;
+      if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) return std::nullopt;
+      size_t close = tag.find(tag[open], open + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      return tag.substr(open + 1, close - open - 1);
+    }
+    at += name.size();
+  }
+  return std::nullopt;
+}
+
+// A positive length in pixels: a plain number, optionally followed by "px".
+std::optional<float> pixels(std::string_view value) {
+  std::string text(value);
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  float v = std::strtof(begin, &end);
+  if (end == begin) return std::nullopt;
+  std::string_view rest(end);
+  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+  if (!rest.empty() && rest != "px") return std::nullopt;
+  if (!(v > 0) || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<Vec2> viewBoxSize(std::string_view value) {
+  std::string text(value);
+  for (char& c : text)
+    if (c == ',') c = ' ';
+  const char* p = text.c_str();
+  float numbers[4];
+  for (float& n : numbers) {
+    char* end = nullptr;
+    n = std::strtof(p, &end);
+    if (end == p) return std::nullopt;
+    p = end;
+  }
+  if (!(numbers[2] > 0) || !(numbers[3] > 0) || !std::isfinite(numbers[2]) || !std::isfinite(numbers[3]))
+    return std::nullopt;
+  return Vec2{numbers[2], numbers[3]};
+}
+
+}  // namespace
+
+std::optional<Vec2> declaredSvgSize(std::span<const unsigned char> bytes) {
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  auto tag = rootTag(text);
+  if (!tag) return std::nullopt;
+  auto width = attribute(*tag, "width");
+  auto height = attribute(*tag, "height");
+  std::optional<float> w = width ? pixels(*width) : std::nullopt;
+  std::optional<float> h = height ? pixels(*height) : std::nullopt;
+  // As SDL_image sizes its surfaces: whole pixels, rounded up.
+  if (w && h) return Vec2{std::ceil(*w), std::ceil(*h)};
+  if (width || height) return std::nullopt;  // a size in units not read here
+  auto box = attribute(*tag, "viewBox");
+  if (!box) return std::nullopt;
+  auto size = viewBoxSize(*box);
+  if (!size) return std::nullopt;
+  return Vec2{std::ceil(size->x), std::ceil(size->y)};
+}
+
+}  // namespace engine
