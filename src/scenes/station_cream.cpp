@@ -33,7 +33,7 @@ constexpr Vec3 kBowlAt{26.1f, kCounterY + 0.55f, 0};
 // On the wall beside the mixer: it shows only while the mixer runs, when the machines are away.
 constexpr Vec3 kClockAt{25.0f, 0.55f, 0};
 // The chosen cone stands on a plate on the counter, right of the bowl.
-constexpr Vec2 kConePreviewPixels{245, -75};
+constexpr Vec2 kConePreviewPixels{245, -98};
 constexpr Vec3 kPreviewPlateAt{26.1f + 245 * kUnitsPerCanvasPixel, -1.08f, 0};
 
 GameObject& addMachine(World& world, GameObject& canvas, const std::string& name, const std::string& art) {
