@@ -39,6 +39,13 @@ bool toCount(const std::string& s, int& out) {
 
 }  // namespace
 
+std::string printableInMessage(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c < 0x20 || c > 0x7e) c = '?';
+  return out;
+}
+
 ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
   ScriptLine result;
   if (auto hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
@@ -46,7 +53,7 @@ ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
   if (w.empty()) return result;
 
   auto bad = [&](const std::string& why) {
-    result.error = "script line " + std::to_string(lineNumber) + ": " + why;
+    result.error = "script line " + std::to_string(lineNumber) + ": " + printableInMessage(why);
     result.command.reset();
     return result;
   };

@@ -28,4 +28,8 @@ struct ScriptLine {
 
 ScriptLine parseScriptLine(std::string_view text, int lineNumber);
 
+// A script line may hold any bytes, and its messages go to a terminal: control and non-ASCII
+// bytes become '?', so a message can neither hide a byte nor send escape sequences.
+std::string printableInMessage(std::string_view text);
+
 }  // namespace app

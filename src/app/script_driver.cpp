@@ -105,7 +105,7 @@ std::optional<Vec2> ScriptDriver::screenPointOf(engine::Engine& engine, engine::
 
 bool ScriptDriver::fail(const ScriptCommand& c, const std::string& why) {
   outcome_ = ScriptOutcome::BadLine;
-  error_ = "script line " + std::to_string(c.line) + ": " + why;
+  error_ = "script line " + std::to_string(c.line) + ": " + printableInMessage(why);
   return false;
 }
 

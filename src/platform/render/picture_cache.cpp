@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "platform/log/log.h"
 
@@ -34,6 +35,13 @@ int highestPowerOfTwoAtMost(int n) {
 bool looksLikeSvg(const std::string& picture, const Bytes& bytes) {
   if (picture.size() >= 4 && picture.compare(picture.size() - 4, 4, ".svg") == 0) return true;
   return !bytes.empty() && bytes.front() == '<';
+}
+
+// The SVG parser keeps whatever it read, so a copy cut off half-way still decodes, often to an
+// empty picture; the missing end tag is the one sign of it.
+bool svgIsCutOff(const Bytes& bytes) {
+  static constexpr std::string_view kEndTag = "</svg>";
+  return std::search(bytes.begin(), bytes.end(), kEndTag.begin(), kEndTag.end()) == bytes.end();
 }
 
 SDL_Surface* rasteriseSvg(const Bytes& bytes, int width) {
@@ -88,6 +96,10 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
   Source src;
   LoadedFile file = assets_.read(picture);
   if (file.empty()) {
+    // The loader has reported a missing file; one that is there but empty (a failed copy) is
+    // worth the same message.
+    if (!file.path.empty())
+      assets_.log().warning("picture '" + file.path + "' is an empty file; using a placeholder");
     src.missing = true;
     return src;
   }
@@ -109,6 +121,9 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
     src.bytes.clear();
     return src;
   }
+  if (src.vector && svgIsCutOff(src.bytes))
+    assets_.log().warning("picture '" + file.path +
+                          "' is cut off (no closing </svg>); drawing what could be read");
   src.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
   if (!src.vector) {
     src.bitmap = makeTexture(natural);
