@@ -61,11 +61,11 @@ GameObject& buildLoadingScreen(World& world, GameObject& canvas, SelectionScene&
   GameObject& loading =
       menu::addImage(world, canvas, "LoadingBackground", "loading_bg", {0, 0}, {1200, 800}, true);
   menu::LabelStyle heading;
-  heading.fontSize = 56;
-  heading.size = {900, 80};
+  heading.fontSize = 48;
+  heading.size = {560, 70};
   heading.color = menu::kWhite;
   heading.outline = 4;
-  menu::addLabel(world, loading, "LoadingTitle", "Opening the stall...", {0, 320}, heading);
+  menu::addLabel(world, loading, "LoadingTitle", "Opening the stall...", {-330, -166}, heading);
   menu::addImage(world, loading, "LoadingBarBack", "loading_bar_back", kBarAt,
                  {kBarLength, 0.6f * kBarScale});
 
