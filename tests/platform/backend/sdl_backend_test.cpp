@@ -243,6 +243,24 @@ TEST_F(SdlBackendTest, LosingFocusCallsTheHandlerOnceUntilFocusComesBack) {
   EXPECT_EQ(focusLost, 2);
 }
 
+class FocusTakenMidDrag : public SdlBackendTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FocusTakenMidDrag, EndsTheDragWhereThePointerWas) {
+  bool touch = GetParam();
+  Vec2 start = windowPointOf({300, 300}), end = windowPointOf({500, 350});
+  frame({touch ? finger(SDL_FINGERDOWN, start) : mouse(SDL_MOUSEBUTTONDOWN, start)});
+  frame({touch ? finger(SDL_FINGERMOTION, end) : mouse(SDL_MOUSEMOTION, end)});
+  frame({window(SDL_WINDOWEVENT_FOCUS_LOST)});
+  EXPECT_TRUE(engine.input().pointerReleased());
+  expectNear(engine.input().pointerPosition(), {500, 350}, 3);
+  // The release that arrives late, once focus is back, is not a second one.
+  frame({window(SDL_WINDOWEVENT_FOCUS_GAINED),
+         touch ? finger(SDL_FINGERUP, end) : mouse(SDL_MOUSEBUTTONUP, end)});
+  EXPECT_FALSE(engine.input().pointerReleased());
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, FocusTakenMidDrag, ::testing::Bool());
+
 TEST_F(SdlBackendTest, QuittingClosesTheLoop) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -62,7 +62,7 @@ class SdlBackend : public Backend {
   void pointerDown(Engine& engine, Vec2 windowPoint);
   void pointerMove(Engine& engine, Vec2 windowPoint);
   void pointerUp(Engine& engine, Vec2 windowPoint);
-  void loseFocus();
+  void loseFocus(Engine& engine);
   void minimise(Engine& engine);
   void restore(Engine& engine);
   bool readCanvasPixels(Engine& engine, SDL_Surface* into);
@@ -78,6 +78,7 @@ class SdlBackend : public Backend {
   bool pausedAudio_ = false;
   bool pointerHeld_ = false;
   bool fingerDown_ = false;
+  Vec2 heldAt_;  // canvas position of the held pointer
   int64_t finger_ = 0;
   bool cursorShown_ = true;
   uint64_t lastFrameCounter_ = 0;

@@ -127,7 +127,7 @@ void SdlBackend::handleWindow(Engine& engine, const SDL_WindowEvent& event) {
       restore(engine);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      loseFocus();
+      loseFocus(engine);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focusLostReported_ = false;
@@ -158,13 +158,15 @@ void SdlBackend::pointerDown(Engine& engine, Vec2 windowPoint) {
   if (auto at = windowLetterbox(engine).pointerOnCanvas(windowPoint)) {
     engine.input().feedPointerDown(*at);
     pointerHeld_ = true;
+    heldAt_ = *at;
   }
 }
 
 void SdlBackend::pointerMove(Engine& engine, Vec2 windowPoint) {
   Letterbox box = windowLetterbox(engine);
   if (pointerHeld_) {
-    engine.input().feedPointerMove(box.clampedToCanvas(windowPoint));
+    heldAt_ = box.clampedToCanvas(windowPoint);
+    engine.input().feedPointerMove(heldAt_);
   } else if (auto at = box.pointerOnCanvas(windowPoint)) {
     engine.input().feedPointerMove(*at);
   }
@@ -176,7 +178,14 @@ void SdlBackend::pointerUp(Engine& engine, Vec2 windowPoint) {
   pointerHeld_ = false;
 }
 
-void SdlBackend::loseFocus() {
+void SdlBackend::loseFocus(Engine& engine) {
+  // Whatever takes the focus also takes the button's release: end a drag where it was, or the
+  // game would hold the piece until the next click.
+  if (pointerHeld_) {
+    engine.input().feedPointerUp(heldAt_);
+    pointerHeld_ = false;
+    fingerDown_ = false;
+  }
   if (focusLostReported_) return;
   focusLostReported_ = true;
   notifyFocusLost();
@@ -185,7 +194,7 @@ void SdlBackend::loseFocus() {
 void SdlBackend::minimise(Engine& engine) {
   if (minimised_) return;
   minimised_ = true;
-  loseFocus();
+  loseFocus(engine);
   if (!engine.audio().paused()) {
     engine.audio().setPaused(true);
     pausedAudio_ = true;
