@@ -23,8 +23,28 @@ const std::string kHandR = "Body/Torso/ShoulderR/ArmR/WristR/HandR";
 // Rest values of the parts, so that every state starts and ends in the pose of the template.
 constexpr float kHeadY = 1.02f;
 // The holding arm raised to the mouth (the shoulder turns clockwise).
-constexpr float kArmAtMouth = -148;
-constexpr float kArmLowered = -112;
+constexpr float kArmAtMouth = -128;
+constexpr float kArmLowered = -96;
+constexpr float kLeanToMouth = 20;
+
+// The arm's way through the four bites; `sign` -1 gives the turn that undoes it.
+std::vector<engine::Keyframe> armKeys(float lean, float sign = 1) {
+  const std::vector<engine::Keyframe> arm = {{0, 0},
+                                             {0.4f, kArmAtMouth},
+                                             {0.8f, kArmAtMouth},
+                                             {1.05f, kArmLowered},
+                                             {1.3f, kArmAtMouth},
+                                             {1.55f, kArmLowered},
+                                             {1.8f, kArmAtMouth},
+                                             {2.05f, kArmLowered},
+                                             {2.3f, kArmAtMouth},
+                                             {2.7f, kArmAtMouth},
+                                             {3.1f, 0},
+                                             {3.4f, 0}};
+  std::vector<engine::Keyframe> keys;
+  for (const engine::Keyframe& k : arm) keys.push_back({k.time, sign * k.value + (k.value != 0 ? lean : 0)});
+  return keys;
+}
 
 engine::AnimationTrack track(std::string path, AnimatedProperty property, std::vector<engine::Keyframe> keys,
                              bool stepped = false) {
@@ -72,19 +92,9 @@ engine::AnimationState eating() {
   s.length = 3.4f;
   s.loop = false;
   s.tracks = {
-      track(kShoulderR, AnimatedProperty::RotationZ,
-            {{0, 0},
-             {0.4f, kArmAtMouth},
-             {0.8f, kArmAtMouth},
-             {1.05f, kArmLowered},
-             {1.3f, kArmAtMouth},
-             {1.55f, kArmLowered},
-             {1.8f, kArmAtMouth},
-             {2.05f, kArmLowered},
-             {2.3f, kArmAtMouth},
-             {2.7f, kArmAtMouth},
-             {3.1f, 0},
-             {3.4f, 0}}),
+      track(kShoulderR, AnimatedProperty::RotationZ, armKeys(0)),
+      // The hand turns against the arm, so the ice cream stays upright, leaning to the mouth.
+      track(kHandR, AnimatedProperty::RotationZ, armKeys(kLeanToMouth, -1)),
       track(kHandR, AnimatedProperty::Scale,
             {{0, 1},
              {0.7f, 1},

@@ -144,27 +144,28 @@ void buildSoundsAndEffects(engine::World& world, engine::GameObject& area) {
   burst.sortingOrder = 40;
 }
 
-// The coin balance in the top left corner, over a small panel.
+// The coin balance, in the top bar between the level's goal and the speaker button, drawn like
+// the other pills of the bar (panel, icon on the left, value).
 void buildCoinLabel(engine::World& world, engine::GameObject& canvas) {
+  constexpr float kWidth = 200;
   engine::GameObject& coins = world.create("Coins", &canvas);
-  coins.setLocalPosition({-470, 345, 0});
+  coins.setLocalPosition({250, 354, 0});
   auto& panel = coins.add<engine::Image>();
   panel.sprite.picture = "art/panel_small.svg";
-  panel.size = {210, 84};
+  panel.size = {kWidth, 72};
   panel.raycastTarget = false;
   engine::GameObject& icon = world.create("CoinIcon", &coins);
-  icon.setLocalPosition({-62, 0, 0});
+  icon.setLocalPosition({-kWidth * 0.5f + 36, 1, 0});
   auto& coinPicture = icon.add<engine::Image>();
   coinPicture.sprite.picture = "art/coin.svg";
-  coinPicture.size = {64, 64};
+  coinPicture.size = {48, 48};
   coinPicture.raycastTarget = false;
   engine::GameObject& label = world.create("CoinsText", &coins);
-  label.setLocalPosition({30, -2, 0});
+  label.setLocalPosition({22, 1, 0});
   auto& text = label.add<engine::Text>();
   text.text = "0";
-  text.fontSize = 44;
-  text.size = {130, 60};
-  text.alignment = engine::TextAlign::Center;
+  text.fontSize = 38;
+  text.size = {130, 52};
   coins.add<CoinsManagement>().CoinsTotal = &text;
 }
 
@@ -189,12 +190,12 @@ void buildCustomerArea(engine::World& world, GameplayScene& scene) {
   engine::GameObject& home = world.create("CustomerHome", &area);
   home.setLocalPosition({-22, cs::kSeatY, 0});
 
-  cs::CustomerLinks links{area, home};
+  cs::CleanupTemplates cleanup = cs::buildCleanupTemplates(world, camera);
+  cs::CustomerLinks links{area, home, cleanup.stain, cleanup.towel};
   auto& manager = *camera.get<CustomerManager>();
   manager.arrayOfCustomers = cs::buildCustomerTemplates(world, links);
   manager.arrayOfCharacterSeats = std::move(seats);
   manager.Con = canvas.child(0);
-  cs::buildCleanupTemplates(world, camera);
 
   scene.customerArea = area;
   scene.customerCamera = camera;

@@ -112,9 +112,10 @@ void buildCountdown(engine::World& world, engine::GameObject& bubble, const Cust
 
 engine::GameObject& buildOrderBubble(engine::World& world, engine::GameObject& customer,
                                      const CustomerLinks& links) {
-  engine::GameObject& bubble = addSprite(world, &customer, "Bubble", "art/bubble.svg", {260, 240},
-                                         {0.05f, 3.3f, 0}, kBubbleOrder);  // child 0
-  bubble.setLocalScale({1.15f, 1.15f, 1});
+  // Child 0, its tail on the head, small enough to stay below the top bar of the screen.
+  engine::GameObject& bubble =
+      addSprite(world, &customer, "Bubble", "art/bubble.svg", {260, 240}, {0.3f, 2.97f, 0}, kBubbleOrder);
+  bubble.setLocalScale({0.93f, 0.93f, 1});
   engine::GameObject& icons = world.create("OrderPictures", &bubble);
   icons.setLocalPosition({-0.33f, 0.2f, 0});
   icons.setLocalScale({0.52f, 0.52f, 1});

@@ -4,11 +4,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
+#include "preparation/collider1.h"
+#include "preparation/drag.h"
 #include "scenes/customer_parts.h"
 
 namespace game::customer_scene {
 
-CleanupTemplates buildCleanupTemplates(engine::World& world, engine::ObjectRef /*customerCamera*/) {
+CleanupTemplates buildCleanupTemplates(engine::World& world, engine::ObjectRef customerCamera) {
   engine::GameObject& stain = world.createTemplate("Stain");
   auto& stainPicture = stain.add<engine::SpriteRenderer>();
   stainPicture.sprite.picture = "art/stain.svg";
@@ -27,6 +29,9 @@ CleanupTemplates buildCleanupTemplates(engine::World& world, engine::ObjectRef /
   towelArea.size = towelPicture.sprite.size;
   towelArea.isTrigger = true;
   towel.add<engine::Rigidbody2D>().bodyType = engine::BodyType::Kinematic;
+  towel.add<collider1>();
+  // The towel switches the customer area's panning off while the player holds it.
+  towel.add<Drag>().Cam = customerCamera;
   return {stain, towel};
 }
 

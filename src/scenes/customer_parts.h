@@ -35,8 +35,8 @@ inline constexpr int kBubbleOrder = 30;  // 30 .. 36 for the bubble and its pict
 inline constexpr float kSeatY = -0.98f;
 inline constexpr float kCounterTopY = -0.8f;
 inline constexpr float kCustomerScale = 0.8f;
-// Seven seats along the counter, within the camera's pan and clear of the pick-up plate.
-inline constexpr float kSeatXs[] = {-15.0f, -10.5f, -6.0f, -1.5f, 3.0f, 7.5f, 12.0f};
+// Eight seats along the counter, within the camera's pan and clear of the pick-up plate.
+inline constexpr float kSeatXs[] = {-14.4f, -10.8f, -7.2f, -3.6f, 0.0f, 3.6f, 7.2f, 10.8f};
 inline constexpr engine::Vec3 kPickUpPoint{16.07f, -0.64f, 0};
 
 // A sprite object: `pixels` is the picture's size on the reference screen.
@@ -47,7 +47,9 @@ engine::GameObject& addSprite(engine::World& world, engine::GameObject* parent, 
 // What the customer templates refer to in the rest of the scene.
 struct CustomerLinks {
   engine::ObjectRef customerScene;
-  engine::ObjectRef home;  // where a customer walks when sent home
+  engine::ObjectRef home;   // where a customer walks when sent home
+  engine::ObjectRef stain;  // what a customer leaves after eating
+  engine::ObjectRef towel;
 };
 
 // The four customer templates (customer_templates.cpp).

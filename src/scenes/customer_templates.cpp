@@ -14,6 +14,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "preparation/ending_of_animation.h"
 #include "scenes/customer_parts.h"
 
 namespace game::customer_scene {
@@ -123,6 +124,12 @@ engine::GameObject& buildCustomer(engine::World& world, const std::string& name,
 
   auto& handling = customer.add<CustomerHandling>();
   handling.CustomerScene = links.customerScene;
+
+  // The eating animation's events end the visit: a stain and a towel take the customer's place.
+  auto& ending = customer.add<EndingOfAnimation>();
+  ending.characters = customer;
+  ending.Stain = links.stain;
+  ending.Towel = links.towel;
   return customer;
 }
 
