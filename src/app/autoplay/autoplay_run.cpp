@@ -13,6 +13,7 @@ namespace app {
 
 namespace {
 
+constexpr int kExitNoPicture = 1;
 constexpr int kExitTimeLimit = 4;
 // Enough simulated time for all twenty levels with a few replays; a headless run never hangs.
 constexpr double kHeadlessDefaultSeconds = 20000;
@@ -33,12 +34,23 @@ std::string secondsText(double seconds) {
   return std::to_string(static_cast<long>(seconds));
 }
 
-int runHeadless(GameSession& session, autoplay::Autoplayer& player, double bound) {
+int runHeadless(GameSession& session, autoplay::Autoplayer& player, const Options& options) {
   engine::Engine& e = *session.engine;
+  double bound = options.maxSeconds > 0 ? options.maxSeconds : kHeadlessDefaultSeconds;
   while (!player.finished()) {
     if (e.clock().unscaledTime() >= bound) {
       player.stop(kExitTimeLimit,
                   "stopped after " + secondsText(bound) + " simulated seconds (--max-seconds)");
+      break;
+    }
+    // A picture of the game in play (--screenshot with --after), and the run ends there.
+    if (!options.screenshot.empty() && e.clock().unscaledTime() + 1e-6 >= options.screenshotAfter) {
+      if (!session.backend->screenshot(e, options.screenshot)) {
+        std::fprintf(stderr, "icecream: could not write the screenshot '%s'\n", options.screenshot.c_str());
+        player.stop(kExitNoPicture, "no screenshot");
+      } else {
+        player.stop(autoplay::kExitAllLevelsWon, "screenshot taken");
+      }
       break;
     }
     player.beforeFrame();
@@ -89,9 +101,7 @@ int runAutoplay(GameSession& session, const Options& options) {
   }
   autoplay::Autoplayer player(*session.engine, std::cout, setupFor(options, *style));
   player.start();
-  if (options.headless)
-    return runHeadless(session, player,
-                       options.maxSeconds > 0 ? options.maxSeconds : kHeadlessDefaultSeconds);
+  if (options.headless) return runHeadless(session, player, options);
   return runWindowed(session, player, options.maxSeconds);
 }
 

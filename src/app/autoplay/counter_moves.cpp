@@ -281,12 +281,16 @@ std::optional<Move> wipeMove(PlayContext& c, const View& view) {
 std::optional<Move> orderMove(PlayContext& c, const View& view) {
   std::vector<GameObject*> seated = seatedCustomers(c);
   if (seated.empty()) return std::nullopt;
-  GameObject* customer = nullptr;
-  // A skilled player serves whoever is closest; a sloppy one whoever catches the eye.
-  if (c.style.wrongChoiceChance > 0)
-    customer = seated[static_cast<size_t>(c.dice.between(0, static_cast<int>(seated.size()) - 1))];
-  else
-    customer = nearestTo(seated, view.centreX);
+  // Once chosen, a customer stays chosen while still waiting: no going back and forth.
+  GameObject* customer = c.memory.chosenCustomer.get();
+  if (std::find(seated.begin(), seated.end(), customer) == seated.end()) {
+    // A skilled player serves whoever is closest; a sloppy one whoever catches the eye.
+    if (c.style.wrongChoiceChance > 0)
+      customer = seated[static_cast<size_t>(c.dice.between(0, static_cast<int>(seated.size()) - 1))];
+    else
+      customer = nearestTo(seated, view.centreX);
+    c.memory.chosenCustomer = customer;
+  }
   if (view.sees(customer->position().x)) return takeOrder(c, *customer);
   return panTowards(c, view, customer->position().x, "go to " + customer->name());
 }
@@ -302,9 +306,8 @@ Move counterMove(PlayContext& c) {
   std::optional<View> view = viewOf(c.engine);
   if (!view) return waitMove(5, "look around");
   if (auto m = deliveryMove(c, *view)) return *m;
-  // A table left dirty keeps its seat from the next customer; the skilled wipe it first.
-  bool wipeFirst = c.style.wrongChoiceChance == 0 || c.dice.chance(0.5f);
-  if (wipeFirst)
+  // A table left dirty keeps its seat from the next customer; a tidy player wipes it first.
+  if (c.style.wipesAtOnce)
     if (auto m = wipeMove(c, *view)) return *m;
   if (auto m = orderMove(c, *view)) return *m;
   if (auto m = wipeMove(c, *view)) return *m;

@@ -22,8 +22,9 @@ struct PlayerMemory {
   bool shopVisited = false;   // the mixer shop was looked at on this result panel
   uint64_t waitingSince = 0;  // sloppy: the frame a finished ice cream was first seen
   bool lettingItWait = false;
-  uint64_t panAt = 0;  // the frame the last drag of the view started
-  float panFromX = 0;  // where the view stood then
+  engine::ObjectRef chosenCustomer;  // the customer to serve next
+  uint64_t panAt = 0;                // the frame the last drag of the view started
+  float panFromX = 0;                // where the view stood then
 };
 
 // Everything a decision looks at: the screen (through the engine, read only), the player's
