@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/log/log.h"
+#include "platform/render/svg_size.h"
 
 namespace engine {
 
@@ -17,6 +19,7 @@ namespace {
 // Bytes of raster textures kept before the least recently drawn go (about 24 full screens).
 constexpr size_t kRasterBudgetBytes = size_t{96} << 20;
 constexpr int kMaxRasterSide = 4096;
+constexpr int kProbeSide = 16;
 
 // A soft grey rounded box with a dark outline: clearly "something is missing" without the
 // alarm of a magenta square in a screenshot.
@@ -44,10 +47,12 @@ bool svgIsCutOff(const Bytes& bytes) {
   return std::search(bytes.begin(), bytes.end(), kEndTag.begin(), kEndTag.end()) == bytes.end();
 }
 
-SDL_Surface* rasteriseSvg(const Bytes& bytes, int width) {
+// At `width` (or `height`) pixels, the other side following the picture's aspect; both 0 is the
+// picture's own size.
+SDL_Surface* rasteriseSvg(const Bytes& bytes, int width, int height = 0) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, 0);
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   return surface;
 }
@@ -105,9 +110,15 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
   }
   src.vector = looksLikeSvg(picture, file.bytes);
   src.bytes = std::move(file.bytes);
-  // Decoding once at the natural size tells the aspect ratio every later raster keeps.
+  // Decoding once proves the file is a picture and gives its natural size, whose aspect every
+  // later raster keeps. An SVG's size comes from its own text where it says it.
   SDL_Surface* natural = nullptr;
-  if (src.vector) {
+  std::optional<Vec2> declared = src.vector ? declaredSvgSize(src.bytes) : std::nullopt;
+  if (declared) {
+    // The file says how big it is; a thumbnail is enough to prove that it decodes.
+    bool wide = declared->x >= declared->y;
+    natural = rasteriseSvg(src.bytes, wide ? kProbeSide : 0, wide ? 0 : kProbeSide);
+  } else if (src.vector) {
     natural = rasteriseSvg(src.bytes, 0);
   } else {
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
@@ -124,7 +135,7 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
   if (src.vector && svgIsCutOff(src.bytes))
     assets_.log().warning("picture '" + file.path +
                           "' is cut off (no closing </svg>); drawing what could be read");
-  src.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  src.natural = declared ? *declared : Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
   if (!src.vector) {
     src.bitmap = makeTexture(natural);
     src.bytes.clear();  // the texture is all a bitmap needs from now on
@@ -146,19 +157,25 @@ Vec2 PictureCache::naturalSize(const std::string& picture) {
 
 PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, Vec2 pixels) {
   float aspect = src.natural.x / src.natural.y;
-  // Cover both directions: a picture stretched wide needs its width, one stretched tall its height.
-  float wanted = std::max(pixels.x, pixels.y * aspect);
-  wanted = std::min(wanted, kMaxRasterSide * std::min(1.0f, aspect));
-  int width = rasterWidth(wanted);
-  std::string rasterKey = key + '@' + std::to_string(width);
+  // The long side is the one sized and bounded, so that a very tall picture cannot ask for a
+  // raster taller than any texture. Cover both directions: a picture stretched wide needs its
+  // width, one stretched tall its height.
+  bool tall = aspect < 1;
+  float wanted = tall ? std::max(pixels.y, pixels.x / aspect) : std::max(pixels.x, pixels.y * aspect);
+  int side = rasterWidth(wanted);
+  std::string rasterKey = key + (tall ? "@h" : "@") + std::to_string(side);
   if (PictureTexture* hit = rasters_.find(rasterKey)) return *hit;
 
   PictureTexture out;
-  if (SDL_Surface* surface = rasteriseSvg(src.bytes, width)) {
+  if (SDL_Surface* surface = tall ? rasteriseSvg(src.bytes, 0, side) : rasteriseSvg(src.bytes, side)) {
     out.texture = makeTexture(surface);
     out.width = surface->w;
     out.height = surface->h;
     SDL_FreeSurface(surface);
+  } else if (!src.rasterFailed) {
+    src.rasterFailed = true;
+    assets_.log().warning("cannot rasterise picture '" + key + "' at " + std::to_string(side) + " px (" +
+                          SDL_GetError() + "); it stays blank");
   }
   ++rasterisations_;
   size_t cost = static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4;

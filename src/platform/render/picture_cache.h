@@ -49,6 +49,7 @@ class PictureCache {
     Bytes bytes;
     Vec2 natural;
     SDL_Texture* bitmap = nullptr;  // a PNG's single texture
+    bool rasterFailed = false;      // told once in the log
   };
   Source& source(const std::string& picture);
   Source loadSource(const std::string& picture);

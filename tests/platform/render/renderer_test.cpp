@@ -440,6 +440,27 @@ TEST_F(RendererTest, SvgIsRasterisedAtTheDrawnSizeSoEdgesStaySharp) {
   EXPECT_EQ(scene.backend.renderer().pictures().rasterisations(), first + 1);  // much smaller: again
 }
 
+TEST_F(RendererTest, AnSvgClaimingAHugeSizeIsRasterisedOnlyAtTheSizeItIsDrawn) {
+  // Rasterised at its own size first, this picture would want a surface of over 14 GB.
+  scene.folder.write("art/huge.svg", solidSvg("#ff0000", 60000, 60000));
+  scene.sprite("art/huge.svg", {0, 0, 0});
+  scene.draw();
+  expectColour(scene, {{600, 400}, {555, 355}}, kRed);
+  EXPECT_EQ(scene.backend.renderer().pictures().naturalSize("art/huge.svg"), (Vec2{60000, 60000}));
+}
+
+TEST_F(RendererTest, AVeryTallPictureGetsARasterNoTallerThanATextureMayBe) {
+  scene.folder.write("art/pole.svg", solidSvg("#0000ff", 10, 4000));
+  PictureCache& pictures = scene.backend.renderer().pictures();
+  for (Vec2 drawn : {Vec2{5, 2000}, Vec2{1, 400}, Vec2{50, 20000}}) {
+    PictureTexture t = pictures.get("art/pole.svg", drawn);
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_GE(static_cast<float>(t.height), std::min(drawn.y, 4096.0f)) << drawn.y;
+    EXPECT_LE(t.height, 4096) << drawn.y;
+    EXPECT_GE(t.width, 1);
+  }
+}
+
 TEST_F(RendererTest, PngPicturesDrawWithTheirTint) {
   writePng(scene.folder, "art/white.png", 255, 255, 255);
   writePng(scene.folder, "art/green.png", 0, 255, 0);
