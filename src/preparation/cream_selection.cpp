@@ -74,10 +74,10 @@ void CreamSelection::startClean() {
   tweens.killAll(ChunkMachine);
   tweens.killAll(SelectedMixingLayer);
   tweens.killAll(clockHand());
-  for (int k = 0; k < kKinds; ++k) {
-    tweens.killAll(layerButton(k));
-    tweens.killAll(chunkButton(k));
-  }
+  for (int k = 0; k < kKinds; ++k) tweens.killAll(layerButton(k));
+  // An order abandoned at the chunk machine leaves its jars open; they open by level once the
+  // machine is back in place.
+  closeButtons(ChunkMachine);
   for (int kind = 1; kind <= kKinds; ++kind) tweens.killAll(coneButton(kind));
   cancelInvoke("ActivateButtonToStop");
   stopAllRoutines();

@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "preparation/collider1.h"
 #include "preparation/cream_selection.h"
@@ -144,9 +145,10 @@ void buildChunkMachine(World& world, GameObject& canvas, CreamSelection& station
   GameObject& machine = addMachine(world, canvas, "ChunkMachine", "art/machine_chunk.svg");
   for (int k = 0; k < kKinds; ++k) {
     int kind = k + 1;
-    addButton(world, machine, "Jar" + std::string(kChunkNames[kind]),
-              "art/jar_" + std::string(kChunkNames[kind]) + ".svg", {64, 75}, {buttonX(k), 10}, station,
-              "layerBtnOfChunk", kind);
+    GameObject& jar = addButton(world, machine, "Jar" + std::string(kChunkNames[kind]),
+                                "art/jar_" + std::string(kChunkNames[kind]) + ".svg", {64, 75},
+                                {buttonX(k), 10}, station, "layerBtnOfChunk", kind);
+    jar.get<engine::Button>()->interactable = false;  // each opens once the machine is in place
   }
   station.ChunkMachine = machine;
 }

@@ -164,6 +164,7 @@ GameObject& buildToppingMachine(World& world, GameObject& canvas, FillingScene& 
     GameObject& button = addButton(world, machine, "Topping" + std::to_string(kind),
                                    "art/topping_button_bg.svg", {70, 70}, at, station, "BtnForToping", kind);
     button.get<engine::Button>()->hitSize = {kToppingSpacing, 84};
+    button.get<engine::Button>()->interactable = false;  // each opens once the machine is in place
     GameObject& icon = addImage(world, button, "ToppingIcon", order_art::topping(kind), {48, 48}, {0, 0});
     icon.get<engine::Image>()->raycastTarget = false;
   }

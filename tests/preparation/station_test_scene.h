@@ -188,6 +188,11 @@ class StationSceneTest : public ::testing::Test {
   }
 
   engine::Color tint(engine::GameObject* o) { return tintOf(o); }
+  static engine::Sprite picture(const std::string& path) {
+    engine::Sprite s;
+    s.picture = path;
+    return s;
+  }
   bool interactable(engine::GameObject* o) { return isInteractable(o); }
   int interactableChildren(engine::GameObject& machine, int first, int last) {
     int n = 0;
