@@ -177,6 +177,7 @@ void buildGameplayHud(World& world, GameplayScene& scene) {
   engine::Camera& camera = addOverlayCamera(world, "HudCamera", kHudCameraAt, kHudDepth);
   GameObject& canvas = menu::addCanvas(world, "HudCanvas", camera).gameObject();
   menu::addMusicKeeper(world);
+  menu::installButtonSounds(world);
 
   TimeManaging& level = buildTopBar(world, canvas);
   level.Cams = scene.customerCamera;

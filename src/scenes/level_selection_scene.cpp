@@ -89,6 +89,7 @@ GameObject& buildLoadingScreen(World& world, GameObject& canvas, SelectionScene&
 
 void buildLevelSelectionScene(World& world) {
   menu::addMusicKeeper(world);
+  menu::installButtonSounds(world);
   engine::Camera& camera = menu::addCamera(world, "Main Camera", {0, 0, -10});
   camera.gameObject().add<engine::AudioListener>();
   GameObject& canvas = menu::addCanvas(world, "SelectionCanvas", camera).gameObject();

@@ -88,6 +88,7 @@ GameObject& buildExitDialog(World& world, GameObject& canvas, MainMenu& menuBeha
 
 void buildMainMenuScene(World& world) {
   menu::addMusicKeeper(world);
+  menu::installButtonSounds(world);
   engine::Camera& camera = menu::addCamera(world, "Main Camera", {0, 0, -10});
   camera.gameObject().add<engine::AudioListener>();
   GameObject& canvas = menu::addCanvas(world, "MenuCanvas", camera).gameObject();

@@ -4,12 +4,15 @@
 #include <memory>
 
 #include "platform/anim/animator.h"
+#include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_system.h"
 #include "presentation/bg_sound_controller.h"
 #include "presentation/sound_toggle.h"
 
@@ -156,6 +159,15 @@ engine::GameObject& addSoundButton(engine::World& world, engine::GameObject& par
   toggle.soundOn = sprite("icon_speaker_on");
   toggle.soundOff = sprite("icon_speaker_off");
   return o;
+}
+
+void installButtonSounds(engine::World& world) {
+  if (!world.hasEngine()) return;
+  engine::Engine& engine = world.engine();
+  // The UI system belongs to the engine, so the engine outlives this callback.
+  engine.ui().setButtonFeedback([&engine](engine::GameObject&, bool accepted) {
+    engine.audio().playOneShot(accepted ? "sounds/click.wav" : "sounds/nope.wav", 0.8f);
+  });
 }
 
 void addAttentionPulse(engine::GameObject& button, float amount, float seconds) {

@@ -76,6 +76,10 @@ engine::GameObject& addMusicKeeper(engine::World& world);
 engine::GameObject& addSoundButton(engine::World& world, engine::GameObject& parent, engine::Vec2 at,
                                    float diameter = 88);
 
+// Every button press answers with a click, or with a short "no" when the button cannot be used
+// now. Process-wide; each scene installs it, so a game started in any scene has it.
+void installButtonSounds(engine::World& world);
+
 // A slow "look at me" swell on a button, as an animation so that it can be switched off.
 void addAttentionPulse(engine::GameObject& button, float amount = 0.06f, float seconds = 1.2f);
 

@@ -139,6 +139,15 @@ TEST_F(MainMenuTest, PlayLoadsTheLevelSelection) {
   EXPECT_EQ(world().currentScene(), game::kLevelSelectionScene);
 }
 
+TEST_F(MainMenuTest, TitleDropsIntoPlaceFromAboveTheScreen) {
+  openMenu();
+  engine::GameObject* title = find("Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_GT(title->position().y, 2.7f);  // above the top edge at first
+  wait(0.6f);
+  EXPECT_FLOAT_EQ(title->position().y, 1.1f);
+}
+
 TEST_F(MainMenuTest, EveryFrameKeepsTheScreenInLandscape) {
   openMenu();
   engine->app().setOrientation(engine::ScreenOrientation::Portrait);
