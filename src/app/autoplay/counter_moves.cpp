@@ -7,7 +7,6 @@
 
 #include "app/autoplay/picture_kinds.h"
 #include "app/autoplay/screen_view.h"
-#include "customers/pop_up.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
@@ -24,6 +23,7 @@ using engine::Vec2;
 constexpr const char* kCustomerCamera = "CustomerCamera";
 constexpr const char* kCustomerArea = "CustomerScene";
 constexpr const char* kStainPicture = "art/stain.svg";
+constexpr const char* kBubblePicture = "art/bubble.svg";
 // The camera's pan limits (the parlour's ends).
 constexpr float kPanLimit = 14.36f;
 // World units kept clear of the view's edges before something counts as in view.
@@ -91,20 +91,9 @@ std::vector<GameObject*> customersWithOrders(engine::Engine& engine) {
     if (!box || !box->isActiveAndEnabled()) continue;
     GameObject& customer = box->gameObject();
     GameObject* bubble = customer.child(0);
-    if (bubble && bubble->activeInHierarchy() && bubble->get<game::PopUp>() &&
+    if (bubble && bubble->activeInHierarchy() && pictureOf(*bubble) == kBubblePicture &&
         isComplete(orderShownBy(*bubble)))
       found.push_back(&customer);
-  }
-  return found;
-}
-
-std::vector<GameObject*> stains(engine::Engine& engine) {
-  std::vector<GameObject*> found;
-  const auto& renderers = engine.world().family(engine::ComponentFamily::Renderer);
-  for (size_t i = 0; i < renderers.size(); ++i) {
-    auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderers[i]);
-    if (sprite && sprite->isActiveAndEnabled() && sprite->sprite.picture == kStainPicture)
-      found.push_back(&sprite->gameObject());
   }
   return found;
 }
@@ -112,7 +101,7 @@ std::vector<GameObject*> stains(engine::Engine& engine) {
 GameObject* stainUnder(engine::Engine& engine, GameObject& towel) {
   GameObject* nearest = nullptr;
   float best = kTowelReach;
-  for (GameObject* stain : stains(engine)) {
+  for (GameObject* stain : objectsShowing(engine, kStainPicture)) {
     engine::Vec3 d = stain->position() - towel.position();
     float distance = std::hypot(d.x, d.y);
     if (distance < best) best = distance, nearest = stain;

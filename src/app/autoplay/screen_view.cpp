@@ -66,10 +66,22 @@ bool shown(engine::Engine& engine, std::string_view name) {
   return engine.world().find(name) != nullptr;
 }
 
-float pictureAlpha(engine::GameObject& object) {
-  if (auto* renderer = object.get<engine::SpriteRenderer>()) return renderer->color.a;
-  if (auto* image = object.get<engine::Image>()) return image->color.a;
-  return 1;
+std::string pictureOf(engine::GameObject& object) {
+  if (auto* renderer = object.get<engine::SpriteRenderer>()) return renderer->sprite.picture;
+  if (auto* image = object.get<engine::Image>()) return image->sprite.picture;
+  return {};
+}
+
+std::vector<engine::GameObject*> objectsShowing(engine::Engine& engine, std::string_view picture) {
+  std::vector<engine::GameObject*> found;
+  const auto& renderers = engine.world().family(engine::ComponentFamily::Renderer);
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    engine::Component* c = renderers[i];
+    if (!c || !c->isActiveAndEnabled()) continue;
+    engine::GameObject& object = c->gameObject();
+    if (pictureOf(object) == picture && (found.empty() || found.back() != &object)) found.push_back(&object);
+  }
+  return found;
 }
 
 }  // namespace app::autoplay

@@ -43,7 +43,9 @@ std::string labelOf(engine::Engine& engine, std::string_view name);
 // Whether the object of that name is shown (active).
 bool shown(engine::Engine& engine, std::string_view name);
 
-// The tint alpha of the object's picture (1 when it draws none).
-float pictureAlpha(engine::GameObject& object);
+// The picture the object draws (its sprite or UI image); empty when it draws none.
+std::string pictureOf(engine::GameObject& object);
+// The shown objects that draw this picture, in the order they were made.
+std::vector<engine::GameObject*> objectsShowing(engine::Engine& engine, std::string_view picture);
 
 }  // namespace app::autoplay

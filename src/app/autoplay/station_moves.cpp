@@ -6,7 +6,6 @@
 
 #include "app/autoplay/picture_kinds.h"
 #include "app/autoplay/screen_view.h"
-#include "customers/pop_up.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
@@ -94,13 +93,8 @@ Move chooseKind(PlayContext& c, const std::vector<Control>& kinds) {
 
 GameObject* bubbleInStationView(engine::Engine& engine) {
   // While its order is made, the bubble leaves its customer and waits in the stations' view.
-  const auto& behaviours = engine.world().family(engine::ComponentFamily::Behaviour);
-  for (size_t i = 0; i < behaviours.size(); ++i) {
-    auto* popUp = dynamic_cast<game::PopUp*>(behaviours[i]);
-    if (!popUp || !popUp->isActiveAndEnabled()) continue;
-    GameObject& bubble = popUp->gameObject();
-    if (bubble.parent() == nullptr) return &bubble;
-  }
+  for (GameObject* bubble : objectsShowing(engine, "art/bubble.svg"))
+    if (bubble->parent() == nullptr) return bubble;
   return nullptr;
 }
 
