@@ -181,3 +181,41 @@ TEST_F(Delivery, TheFirstDeliveryOfAFirstRunStoresItsAwardAsTheBalance) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+using AfterEating = CustomerSceneTest;
+
+TEST_F(AfterEating, TheCustomerLeavesAStainAndATowelAndWipingItFreesTheSeat) {
+  engine::ObjectRef customer = seatCustomers(1)[0];
+  engine::GameObject* seat = customer->parent();
+  takeOrder(customer, {1, 1, 1, 1});
+  tapIceCream(handOver({1, 1, 1, 1}));
+  runFor(5);  // eating, then the happy bounce
+
+  ASSERT_TRUE(customer.alive());
+  EXPECT_FALSE(customer->activeSelf());
+  engine::GameObject* towel = engine.world().findWithTag("towel");
+  ASSERT_NE(towel, nullptr);
+  engine::Vec3 spot = towel->position();
+  EXPECT_NEAR(spot.y, -0.78f, 0.05f) << "on the counter in front of the seat";
+
+  // Back and forth over the stain until it is gone.
+  for (int pass = 0; pass < 12 && customer.alive(); ++pass) {
+    towel->setPosition({spot.x + 3, spot.y, 0});
+    step(2);
+    if (!customer.alive()) break;
+    towel->setPosition(spot);
+    step(2);
+  }
+  EXPECT_FALSE(customer.alive());
+  EXPECT_TRUE(manager().OrderList.empty());
+  EXPECT_TRUE(manager().OrderDeliverList.empty());
+  EXPECT_TRUE(manager().StopedAnimsList.empty());
+  EXPECT_EQ(seat->childCount(), 0) << "the seat is free for the next customer";
+  EXPECT_TRUE(log.contains("shakaklask"));
+}
+
+}  // namespace
+}  // namespace game::testing
