@@ -120,22 +120,19 @@ void CreamSelection::fadeStep() {
     setTint(object, {1, 1, 1, a - kFadeStep});
   };
   fadeOut(SelectedMixingLayer.get());
-  GameManager& gm = GameManager::Instance();
-  for (const engine::ObjectRef& slot : {gm.temporaryObject, gm.temporaryObject2}) {
-    // The record's slots may still hold pieces of another order (toppings in a finished ice
-    // cream, if the bowl caught nothing): only this order's chunk pieces are mixed in.
-    if (std::find(droppedPieces_.begin(), droppedPieces_.end(), slot) == droppedPieces_.end()) continue;
-    fadeOut(slot.get());
-  }
+  // The pieces the bowl caught for this order. The record's two slots name them as they land,
+  // but a piece that bounces is caught again and may fill both slots, leaving its partner out
+  // of the mix; and the slots may still hold toppings of a finished ice cream if the bowl caught
+  // nothing. So the fade takes this order's own pieces, each once.
+  for (const engine::ObjectRef& piece : droppedPieces_) fadeOut(piece.get());
   engine::GameObject* mixed = OrignalMixingLayer.get();
   engine::Color c = tintOf(mixed);
   setTint(mixed, {c.r, c.g, c.b, c.a + kFadeStep});
 }
 
 void CreamSelection::destroyChunkPieces() {
-  GameManager& gm = GameManager::Instance();
-  for (const engine::ObjectRef& slot : {gm.temporaryObject, gm.temporaryObject2})
-    if (std::find(droppedPieces_.begin(), droppedPieces_.end(), slot) != droppedPieces_.end()) slot.destroy();
+  for (engine::ObjectRef& piece : droppedPieces_) piece.destroy();
+  droppedPieces_.clear();
 }
 
 void CreamSelection::ActivateButtonToStop() {

@@ -160,7 +160,7 @@ engine::ObjectRef pieceTemplate(engine::World& world, const std::string& name, c
     float a = static_cast<float>(corner) * engine::kPi / 3;
     shape.points.push_back({r * std::cos(a), r * std::sin(a)});
   }
-  shape.bounciness = 0.15f;
+  shape.bounciness = 0.05f;
   shape.friction = 0.6f;
   return piece;
 }

@@ -189,6 +189,27 @@ TEST_F(CreamStation, TheMixingFadeRunsExactlyTwentyTimesThenClearsThePieces) {
   EXPECT_TRUE(cream().OrignalMixingLayer->get<engine::Animator>()->enabled());
 }
 
+TEST_F(CreamStation, APieceCaughtTwiceDoesNotLeaveItsPartnerUnmixedInTheBowl) {
+  build(3);
+  takeOrder({1, 1, 1, 1});
+  makeLayer(1);
+  dropChunks(1);
+  runFor(1.1f);
+  std::vector<engine::GameObject*> pieces = engine.world().findAllWithTag("chunks");
+  ASSERT_EQ(pieces.size(), 2u);
+  engine::ObjectRef bounced = pieces[0], partner = pieces[1];
+  // The first piece bounced and was caught again: it fills both of the record's slots.
+  GameManager::Instance().temporaryObject = bounced;
+  GameManager::Instance().temporaryObject2 = bounced;
+  tap("OnButton");
+  runFor(0.2f);  // twelve of the twenty runs
+  ASSERT_TRUE(partner.alive());
+  EXPECT_LT(tint(partner.get()).a, 0.5f);
+  runFor(0.5f);
+  EXPECT_FALSE(bounced.alive());
+  EXPECT_FALSE(partner.alive());
+}
+
 TEST_F(CreamStation, TheFadeLeavesPiecesOfAnotherOrderInTheRecordAlone) {
   build(3);
   takeOrder({1, 1, 1, 1});
