@@ -709,6 +709,20 @@ TEST_F(CanvasTest, BlankLabelsAndRunawaySizesDrawNothingWithoutCrashingOrComplai
   EXPECT_TRUE(warnings->empty()) << warnings->front();
 }
 
+TEST_F(CanvasTest, AfterTheDeviceLosesItsTexturesTheNextFrameLooksTheSame) {
+  writePng(scene.folder, "art/green.png", 0, 255, 0);
+  scene.sprite("art/green.png", {-2, 0, 0});
+  scene.sprite("art/red.svg", {2, 0, 0});
+  label("Again", {0, 200});
+  scene.draw();
+  int ink = darkPixels(300, 150, 900, 250);
+  scene.backend.renderer().releaseTextures();
+  scene.draw();
+  expectColour(scene, {{400, 400}}, kGreen);
+  expectColour(scene, {{800, 400}}, kRed);
+  EXPECT_EQ(darkPixels(300, 150, 900, 250), ink);
+}
+
 // ---- text cache ----------------------------------------------------------------------------
 
 TEST_F(CanvasTest, AnUnchangedLabelIsRenderedOnceAndThenReused) {
