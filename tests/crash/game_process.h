@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -23,9 +24,10 @@ struct ChildEnd {
 };
 
 // Starts ICECREAM_BINARY with these arguments, its stdout and stderr going to outputFile, and
-// sends it SIGKILL after `delay` unless it has ended by then.
-inline ChildEnd runAndKillAfter(const std::vector<std::string>& arguments, const std::string& outputFile,
-                                std::chrono::microseconds delay) {
+// sends it SIGKILL as soon as `killDue` says so (asked every few tens of microseconds) unless it has
+// ended by then.
+inline ChildEnd runAndKillWhen(const std::vector<std::string>& arguments, const std::string& outputFile,
+                               const std::function<bool()>& killDue) {
   std::vector<std::string> argv{ICECREAM_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> pointers;
@@ -33,7 +35,6 @@ inline ChildEnd runAndKillAfter(const std::vector<std::string>& arguments, const
   pointers.push_back(nullptr);
 
   ChildEnd end;
-  const auto deadline = std::chrono::steady_clock::now() + delay;
   const pid_t child = fork();
   if (child < 0) return end;
   if (child == 0) {
@@ -50,12 +51,12 @@ inline ChildEnd runAndKillAfter(const std::vector<std::string>& arguments, const
   end.started = true;
   int status = 0;
   // Polling rather than one sleep: a child that ends early is noticed at once.
-  while (std::chrono::steady_clock::now() < deadline) {
+  while (!killDue()) {
     if (waitpid(child, &status, WNOHANG) == child) {
       end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       return end;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
   }
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
