@@ -194,6 +194,8 @@ void TimeManaging::Continue() {
 void TimeManaging::resumeTimeAndSound() {
   engine().clock().setTimeScale(1);
   engine().audio().setPaused(false);
+  // The countdown bars of the next level must not start frozen either.
+  CustomerManager::ispaused = false;
 }
 
 void TimeManaging::HomeBtn() {

@@ -159,6 +159,7 @@ TEST_P(LeavingAPausedLevel, ResumesTimeAndSoundForTheNextScene) {
   ASSERT_TRUE(level().callMethod(GetParam()));
   EXPECT_FALSE(paused());
   EXPECT_FALSE(engine->audio().paused());
+  EXPECT_FALSE(game::CustomerManager::ispaused);
   step(3);
   EXPECT_NE(world().currentScene(), -1);
   if (world().currentScene() == game::kGameplayScene) {
