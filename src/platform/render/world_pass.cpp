@@ -36,7 +36,8 @@ bool Renderer::visible(Vec2 halfSize, const Affine2& toOutput) const {
     minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
   float left = box_.offset.x, top = box_.offset.y;
-  return maxX >= left && minX <= left + box_.canvasWidth() && maxY >= top && minY <= top + box_.canvasHeight();
+  return maxX >= left && minX <= left + box_.canvasWidth() && maxY >= top &&
+         minY <= top + box_.canvasHeight();
 }
 
 void Renderer::gatherSprites(Engine& engine, const Affine2& worldToOutput) {

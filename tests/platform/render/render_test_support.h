@@ -62,8 +62,8 @@ inline std::string solidSvg(std::string_view fill, int width = 100, int height =
 inline std::string twoToneSvg(std::string_view left, std::string_view right) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
          "<rect x=\"0\" y=\"0\" width=\"50\" height=\"100\" fill=\"" +
-         std::string(left) + "\"/><rect x=\"50\" y=\"0\" width=\"50\" height=\"100\" fill=\"" + std::string(right) +
-         "\"/></svg>";
+         std::string(left) + "\"/><rect x=\"50\" y=\"0\" width=\"50\" height=\"100\" fill=\"" +
+         std::string(right) + "\"/></svg>";
 }
 
 inline bool near(Color a, Color b, float tolerance = 3.0f / 255.0f) {
