@@ -8,6 +8,7 @@
 
 #include "app/autoplay/autoplayer.h"
 #include "app/autoplay/picture_kinds.h"
+#include "app/invariants.h"
 #include "customers/customer_manager.h"
 #include "customers/order_kinds.h"
 #include "platform/engine.h"
@@ -156,6 +157,38 @@ TEST(AutoplayRun, RejectsAStyleItDoesNotKnowBeforeAnythingRuns) {
   GameRun run = runGame("--headless --autoplay=perfect");
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.out.find("skilled or sloppy"), std::string::npos) << run.out;
+}
+
+// A sloppy player does everything a bit wrong; the game's own rules must hold all the same,
+// after every frame of a whole level and into the next try.
+TEST(AutoplaySloppyRules, HoldAfterEveryFrameOfALevelPlayedBadly) {
+  game::GameManager::ResetForTests();
+  game::CustomerManager::ispaused = false;
+  game::CamerMovement::CamMove = false;
+  engine::Engine engine;
+  engine.log().setStderrEnabled(false);
+  app::InvariantChecker rules;
+  engine.log().addSink([&rules](engine::LogLevel, std::string_view line) { rules.noteLogLine(line); });
+  game::registerGameScenes(engine.world());
+  game::GameManager& gm = game::GameManager::Instance();
+  gm.lv = 5;
+  gm.Manager_timer = 120;
+  gm.Manager_NumberOfCoins = 54;
+  engine.world().loadSceneNow(2);
+
+  std::ostringstream out;
+  app::autoplay::Autoplayer player(engine, out, {app::autoplay::sloppyStyle(), 3, 5});
+  player.start();
+  for (int frame = 0; frame < 60 * 140; ++frame) {
+    player.beforeFrame();
+    engine.step(1.0f / 60.0f);
+    player.afterFrame();
+    std::vector<std::string> broken = rules.check(engine);
+    ASSERT_TRUE(broken.empty()) << "frame " << frame << ": " << broken.front();
+  }
+  EXPECT_EQ(rowsOf(out.str()).size(), 1u) << out.str();
+  EXPECT_TRUE(rules.bookedBalance().has_value()) << "not a single delivery in a whole level";
+  game::GameManager::ResetForTests();
 }
 
 // In the process: a level too short to win, so that a skilled player loses it again and again.
