@@ -1,6 +1,7 @@
 // Scene 1: the level selection. Twenty level tiles in a grid (locked ones grey with a padlock),
 // the home and speaker buttons, and the loading screen with its bar and native advert.
 #include "level/level_curve.h"
+#include "menus/balance_label.h"
 #include "menus/level_button_face.h"
 #include "menus/selection_scene.h"
 #include "platform/audio/audio_source.h"
@@ -105,6 +106,15 @@ void buildLevelSelectionScene(World& world) {
   menu::addRoundButton(world, canvas, "HomeButton", "neutral", "icon_home", {-536, 336}, 88, selection,
                        "CAllingHome");
   menu::addSoundButton(world, canvas, {536, 336});
+
+  GameObject& coins = menu::addPanel(world, canvas, "BalancePill", "panel_small", {380, 336}, {190, 72});
+  coins.get<engine::Image>()->raycastTarget = false;
+  menu::addImage(world, coins, "BalanceCoin", "coin", {-59, 1}, {48, 48});
+  menu::LabelStyle amount;
+  amount.fontSize = 38;
+  amount.size = {120, 52};
+  GameObject& balance = menu::addLabel(world, coins, "Balance", "0", {22, 1}, amount);
+  balance.add<BalanceLabel>().label = balance.get<engine::Text>();
 
   GameObject& grid = world.create("LevelGrid", &canvas);
   for (int level = 1; level <= SelectionScene::kLevelCount; ++level)

@@ -7,6 +7,7 @@
 #include "menus/game_scenario.h"
 #include "menus/selection_scene.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 using gametest::GameScenario;
 
@@ -113,6 +114,12 @@ TEST_F(SelectionTest, BackKeyReturnsToTheMenuButNotWhileLoading) {
   pressKey(engine::Key::Back);
   step();
   EXPECT_EQ(world().currentScene(), game::kMainMenuScene);
+}
+
+TEST_F(SelectionTest, ShowsTheStoredCoinBalance) {
+  settings().setInt("CoinsTotalAmount", 345);
+  openSelection();
+  EXPECT_EQ(find("Balance")->get<engine::Text>()->text, "345");
 }
 
 TEST_F(SelectionTest, HomeButtonReturnsToTheMenu) {
