@@ -211,10 +211,10 @@ GameObject& buildCreamStation(World& world, GameplayScene& scene, GameObject& fi
 
   // The lists, by kind (entry 0 unused).
   for (int kind = 0; kind <= kKinds; ++kind) {
-    station.CreamFlavor.push_back(picture(order_art::creamCard(kind), {64, 64}));
-    station.chunks.push_back(picture(order_art::chunkCard(kind), {64, 64}));
-    station.Cone.push_back(picture(order_art::coneCard(kind), {64, 64}));
-    station.Toping.push_back(picture(order_art::toppingCard(kind), {64, 64}));
+    station.CreamFlavor.push_back(picture(order_art::creamCard(kind), {72, 72}));
+    station.chunks.push_back(picture(order_art::chunkCard(kind), {72, 72}));
+    station.Cone.push_back(picture(order_art::coneCard(kind), {72, 72}));
+    station.Toping.push_back(picture(order_art::toppingCard(kind), {72, 72}));
     std::string layer = kind == 0 ? "" : "art/bowl_layer_" + std::string(kCreamNames[kind]) + ".svg";
     station.TotalLayers.push_back(picture(layer, {1.5f, 0.55f}));
   }

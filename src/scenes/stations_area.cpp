@@ -105,9 +105,9 @@ engine::GameObject& addCanvas(engine::World& world, engine::GameObject& group, c
 
 engine::GameObject& addOrderCard(engine::World& world, engine::GameObject& canvas, const std::string& name) {
   // Top left, below the level's top bar.
-  engine::GameObject& card = addImage(world, canvas, name, "art/order_card.svg", {190, 241}, {-486, 160});
+  engine::GameObject& card = addImage(world, canvas, name, "art/order_card.svg", {214, 271}, {-480, 152});
   card.get<engine::Image>()->raycastTarget = false;
-  constexpr engine::Vec2 kSlots[] = {{-39, 35}, {39, 35}, {0, 0}, {-39, -42}, {39, -42}};
+  constexpr engine::Vec2 kSlots[] = {{-44, 39}, {44, 39}, {0, 0}, {-44, -47}, {44, -47}};
   for (int i = 0; i < 5; ++i) {
     static const char* const kNames[] = {"OrderedCream", "OrderedChunk", "Clip", "OrderedCone",
                                          "OrderedTopping"};
@@ -116,7 +116,7 @@ engine::GameObject& addOrderCard(engine::World& world, engine::GameObject& canva
       world.create(kNames[i], &card);
       continue;
     }
-    engine::GameObject& slot = addImage(world, card, kNames[i], "", {64, 64}, kSlots[i]);
+    engine::GameObject& slot = addImage(world, card, kNames[i], "", {72, 72}, kSlots[i]);
     slot.get<engine::Image>()->raycastTarget = false;
   }
   return card;
