@@ -16,7 +16,8 @@ namespace app {
 
 // The rules of the running game that must hold after every frame, whatever the player does:
 // - the order lists of the spawner stay aligned (OrderDeliverList never longer than OrderList)
-//   and keep no destroyed customer for longer than the frame it was destroyed in;
+//   and, while the spawner runs, keep no destroyed customer for longer than the frame it was
+//   destroyed in;
 // - coins never go below 0, and the settings store holds the balance of the last booking;
 // - at most one active camera is tagged "MainCamera";
 // - no seat holds two customers (a seat is free when it has no child, so a second child means

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/game_object.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -50,6 +51,10 @@ bool Monkey::frame() {
   if (!running()) return false;
   stepFrame_();
   ++summary_.frames;
+  // A press that stopped the game (a pause) holds the play up like one that leads back.
+  bool stopped = engine_.clock().timeScale() == 0;
+  if (stopped && !wasStopped_ && !lastPressed_.empty()) setBack_[scene_].insert(lastPressed_);
+  wasStopped_ = stopped;
   noteScene();
   std::vector<std::string> broken = checker_.check(engine_);
   if (!broken.empty()) breach_ = MonkeyBreach{engine_.clock().frameCount(), std::move(broken)};
@@ -64,13 +69,21 @@ bool Monkey::frames(int count) {
 
 void Monkey::noteScene() {
   int scene = engine_.world().currentScene();
-  if (scene == scene_) return;
-  if (scene < scene_ && !lastPressed_.empty()) ledBack_[scene_].insert(lastPressed_);
+  // The same scene loaded again (a replay) is a new visit too: its first object is gone.
+  bool reloaded = scene == scene_ && sceneRoot_.world() != nullptr && !sceneRoot_.alive();
+  if (scene == scene_ && !reloaded) return;
+  if (scene <= scene_ && !lastPressed_.empty()) setBack_[scene_].insert(lastPressed_);
   lastPressed_.clear();
   scene_ = scene;
   sceneSince_ = engine_.clock().unscaledTime();
   pressedInScene_.clear();
   summary_.scenesVisited.insert(scene);
+  sceneRoot_ = {};
+  for (engine::GameObject* root : engine_.world().roots())
+    if (!root->keepAcrossLoads() && !root->destroyPending()) {
+      sceneRoot_ = root;
+      break;
+    }
 }
 
 std::optional<MonkeyBreach> Monkey::play() {
@@ -79,9 +92,9 @@ std::optional<MonkeyBreach> Monkey::play() {
   return breach_;
 }
 
-bool Monkey::ledBackBefore(const std::string& pressed) {
-  auto it = ledBack_.find(scene_);
-  return it != ledBack_.end() && it->second.count(pressed) != 0;
+bool Monkey::setBackBy(const std::string& pressed) {
+  auto it = setBack_.find(scene_);
+  return it != setBack_.end() && it->second.count(pressed) != 0;
 }
 
 bool Monkey::chance(float p) {
@@ -111,7 +124,11 @@ void Monkey::act() {
     if (!tapOneOf(activeButtons(engine_))) tapAnywhere();
   } else {
     float r = random_.range(0.0f, 1.0f);
-    if (r < 0.38f) {
+    std::vector<MonkeyTarget> wipers = towels(engine_);
+    if (!wipers.empty() && chance(0.2f)) {
+      // A stain on the counter: the table wants wiping before the seat is free again.
+      wipeWithTowel(wipers[static_cast<size_t>(random_.range(0, static_cast<int>(wipers.size())))]);
+    } else if (r < 0.38f) {
       if (!tapOneOf(activeButtons(engine_))) tapAnywhere();
     } else if (r < 0.62f) {
       // Nothing to tap in view: look around the customer area.
@@ -121,12 +138,12 @@ void Monkey::act() {
     } else if (r < 0.82f) {
       drag();
     } else if (r < 0.87f) {
-      if (ledBackBefore("key back") && chance(0.9f))
+      if (setBackBy("key back") && chance(0.97f))
         idle();
       else
         pressKey(engine::Key::Back);
     } else if (r < 0.89f) {
-      if (ledBackBefore("key pause") && chance(0.9f))
+      if (setBackBy("key pause") && chance(0.97f))
         idle();
       else
         pressKey(engine::Key::Pause);
@@ -155,7 +172,7 @@ bool Monkey::tapOneOf(const std::vector<MonkeyTarget>& targets) {
   // all the same, so those ways stay in play.
   std::vector<const MonkeyTarget*> choices;
   for (const MonkeyTarget& t : targets)
-    if (!ledBackBefore(t.name) || chance(0.1f)) choices.push_back(&t);
+    if (!setBackBy(t.name) || chance(0.03f)) choices.push_back(&t);
   if (choices.empty()) return false;
   const MonkeyTarget& t = *choices[static_cast<size_t>(random_.range(0, static_cast<int>(choices.size())))];
   ++pressedInScene_[t.name];
@@ -203,8 +220,10 @@ void Monkey::drag() {
 // Back and forth over the spot the towel lies on, where its stain is.
 void Monkey::wipeWithTowel(const MonkeyTarget& towel) {
   std::vector<Vec2> path{towel.screen};
-  int strokes = random_.range(2, 7);
-  float reach = random_.range(30.0f, 140.0f);
+  // A stain fades a step at each entry of its towel, so a wipe takes several strokes, each
+  // long enough for the towel to leave the stain and come back in.
+  int strokes = random_.range(3, 15);
+  float reach = random_.range(180.0f, 320.0f);
   for (int i = 0; i < strokes; ++i)
     path.push_back(jitter({towel.screen.x + (i % 2 == 0 ? reach : -reach), towel.screen.y}, 20));
   if (chance(0.5f)) path.push_back(towel.screen);

@@ -12,6 +12,7 @@
 
 #include "app/invariants.h"
 #include "app/monkey_targets.h"
+#include "platform/core/handle.h"
 #include "platform/input/input.h"
 #include "platform/random/random.h"
 
@@ -59,7 +60,7 @@ class Monkey {
   // A scene left alone this long is "stuck": the player then presses the buttons it pressed
   // least there, which leads on through menus, panels and dialogs.
   static constexpr double kStuckInMenuSeconds = 25;
-  static constexpr double kStuckInGameplaySeconds = 100;
+  static constexpr double kStuckInGameplaySeconds = 300;
 
  private:
   bool running() const;
@@ -78,7 +79,7 @@ class Monkey {
   void pressKey(engine::Key key);
   void idle();
 
-  bool ledBackBefore(const std::string& pressed);
+  bool setBackBy(const std::string& pressed);
   bool tapAt(engine::Vec2 p, int holdFrames);
   bool dragAlong(const std::vector<engine::Vec2>& path, int framesPerLeg);
   engine::Vec2 jitter(engine::Vec2 p, float radius);
@@ -95,10 +96,13 @@ class Monkey {
   int scene_ = -1;
   double sceneSince_ = 0;
   std::map<std::string, int> pressedInScene_;
+  engine::ObjectRef sceneRoot_;  // the first object of this visit's scene
   // What was pressed last ("key back" for a key), and per scene what once led back to an
-  // earlier scene: the player mostly leaves those alone, so it gets deeper into the game.
+  // earlier scene, started it again or stopped the game: the player mostly leaves those alone,
+  // so it gets deeper into the game and plays a level on.
   std::string lastPressed_;
-  std::map<int, std::set<std::string>> ledBack_;
+  std::map<int, std::set<std::string>> setBack_;
+  bool wasStopped_ = false;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_system.h"
 
@@ -10,10 +11,24 @@ namespace app {
 
 namespace {
 
-std::optional<engine::Vec2> screenPointOf(engine::Engine& engine, engine::GameObject& object) {
+// A UI element's centre through its canvas's camera.
+std::optional<engine::Vec2> uiPointOf(engine::Engine& engine, engine::GameObject& object) {
   if (object.isTemplate()) return std::nullopt;
   std::optional<engine::Vec2> p = engine.ui().screenPointOf(object);
   if (!p || !onScreen(engine, *p)) return std::nullopt;
+  return p;
+}
+
+// A collider's centre through the main camera: that camera alone turns a press into a world
+// point, so an object only another camera shows (the customer area while the stations are in
+// view) cannot be pressed at all.
+std::optional<engine::Vec2> worldPointOf(engine::Engine& engine, engine::GameObject& object) {
+  engine::Camera* camera = engine.mainCamera();
+  auto* collider = object.get<engine::Collider2D>();
+  if (!camera || !collider || object.isTemplate() || !object.activeInHierarchy()) return std::nullopt;
+  engine::Vec2 centre = collider->worldBounds().centre();
+  engine::Vec2 p = camera->worldToScreen({centre.x, centre.y, 0}).xy();
+  if (!onScreen(engine, p) || engine.ui().elementAt(p)) return std::nullopt;
   return p;
 }
 
@@ -32,7 +47,7 @@ std::vector<MonkeyTarget> activeButtons(engine::Engine& engine) {
     auto* button = static_cast<engine::Button*>(buttons[i]);
     if (!button || button->destroyPending() || !button->acceptsPresses()) continue;
     // Only a button a press would reach: a panel or dialog on top of it takes the press.
-    std::optional<engine::Vec2> p = screenPointOf(engine, button->gameObject());
+    std::optional<engine::Vec2> p = uiPointOf(engine, button->gameObject());
     engine::GameObject* top = p ? engine.ui().elementAt(*p) : nullptr;
     if (top && engine::UiSystem::buttonFor(*top) == button) out.push_back({*p, button->gameObject().name()});
   }
@@ -47,8 +62,8 @@ std::vector<MonkeyTarget> activeColliders(engine::Engine& engine) {
     engine::Component* collider = colliders[i];
     if (!collider || collider->destroyPending() || !collider->isActiveAndEnabled()) continue;
     // The world gets only the presses no user interface takes.
-    std::optional<engine::Vec2> p = screenPointOf(engine, collider->gameObject());
-    if (p && !engine.ui().elementAt(*p)) out.push_back({*p, collider->gameObject().name()});
+    if (std::optional<engine::Vec2> p = worldPointOf(engine, collider->gameObject()))
+      out.push_back({*p, collider->gameObject().name()});
   }
   return out;
 }
@@ -57,8 +72,7 @@ std::vector<MonkeyTarget> towels(engine::Engine& engine) {
   std::vector<MonkeyTarget> out;
   if (!engine.mainCamera()) return out;
   for (engine::GameObject* towel : engine.world().findAllWithTag("towel"))
-    if (std::optional<engine::Vec2> p = screenPointOf(engine, *towel); p && !engine.ui().elementAt(*p))
-      out.push_back({*p, towel->name()});
+    if (std::optional<engine::Vec2> p = worldPointOf(engine, *towel)) out.push_back({*p, towel->name()});
   return out;
 }
 

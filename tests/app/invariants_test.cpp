@@ -87,6 +87,18 @@ TEST(Invariants, AllowADestroyedCustomerInTheListsForTheFrameItWentIn) {
   EXPECT_EQ(stall.manager->OrderList.size(), 1u);
 }
 
+TEST(Invariants, LeaveTheListsOfASpawnerSwitchedOffAtTheLevelEndAlone) {
+  Stall stall;
+  // The level end: the spawner stops and every customer goes, the lists stay as they were.
+  stall.manager->setEnabled(false);
+  for (engine::ObjectRef customer : stall.manager->arrayOfGeneratedCharactersInScene) customer.destroy();
+  EXPECT_TRUE(stall.frame().empty());
+  EXPECT_TRUE(stall.frame().empty());
+  // Aligned they must stay all the same.
+  stall.manager->OrderDeliverList.resize(3);
+  EXPECT_EQ(stall.frame().size(), 1u);
+}
+
 struct BreachCase {
   std::string name;
   std::function<void(Stall&)> breakRule;
