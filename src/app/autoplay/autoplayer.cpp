@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/autoplay/counter_moves.h"
+#include "app/autoplay/counter_sights.h"
 #include "app/autoplay/menu_moves.h"
 #include "app/autoplay/panel_moves.h"
 #include "app/autoplay/station_moves.h"
@@ -52,11 +53,11 @@ void Autoplayer::beforeFrame() {
   }
   // A sloppy player's mind wanders now and then, in the middle of a level.
   if (engine_.world().currentScene() == kGameplayScene && dice_.chance(style_.idleChance)) {
-    waitFrames_ = static_cast<int>(dice_.between(style_.idleSecondsMin, style_.idleSecondsMax) * 60);
+    waitFrames_ = framesFor(dice_.between(style_.idleSecondsMin, style_.idleSecondsMax));
     engine_.log().info("autoplay: idles for " + std::to_string(waitFrames_) + " frames");
     return;
   }
-  waitFrames_ = move.react ? reactionFrames() : 0;
+  waitFrames_ = reactionFrames();
   if (waitFrames_ == 0)
     act(std::move(move));
   else
@@ -70,6 +71,13 @@ void Autoplayer::act(Move move) {
   engine_.log().info("autoplay: " + move.what);
   hand_.perform(*gesture);
   hand_.beforeFrame();
+}
+
+int Autoplayer::framesFor(float seconds) const {
+  // Reaction times are counted in frames; spells of doing nothing in seconds, whatever the frame time.
+  float frame = engine_.clock().unscaledDeltaTime();
+  if (frame <= 0) frame = 1.0f / 60.0f;
+  return static_cast<int>(seconds / frame + 0.5f);
 }
 
 int Autoplayer::reactionFrames() {

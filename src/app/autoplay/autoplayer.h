@@ -54,6 +54,7 @@ class Autoplayer {
   Move decide(PlayContext& c);
   void act(Move move);
   int reactionFrames();
+  int framesFor(float seconds) const;
   void noticeNewScene();
   void finish(int code, const std::string& ending);
 

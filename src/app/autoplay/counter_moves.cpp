@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/autoplay/counter_sights.h"
 #include "app/autoplay/picture_kinds.h"
 #include "app/autoplay/screen_view.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
-#include "platform/render/sprite_renderer.h"
+#include "presentation/camer_movement.h"
 
 namespace app::autoplay {
 
@@ -20,18 +20,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kCustomerCamera = "CustomerCamera";
-constexpr const char* kCustomerArea = "CustomerScene";
-constexpr const char* kStainPicture = "art/stain.svg";
-constexpr const char* kBubblePicture = "art/bubble.svg";
-// The camera's pan limits (the parlour's ends).
-constexpr float kPanLimit = 14.36f;
-// World units kept clear of the view's edges before something counts as in view.
-constexpr float kViewMargin = 0.7f;
 // A customer counts as seated once it has not moved for this long.
 constexpr uint64_t kSeatedFrames = 20;
-// A stain belongs to the towel lying on it.
-constexpr float kTowelReach = 1.2f;
 
 // Drags start low on the counter front, where nothing takes a tap.
 constexpr float kDragRowY = 730;
@@ -44,70 +34,6 @@ constexpr uint64_t kPanRetryFrames = 120;
 constexpr float kWipeLift = 150;  // screen pixels, more than the towel and stain together
 constexpr int kWipeStrokeFrames = 4;
 constexpr int kWipeStrokes = 10;
-
-struct View {
-  float centreX = 0;
-  float halfWidth = 0;
-  float pixelsPerUnit = 0;
-  bool sees(float x, float margin = kViewMargin) const {
-    return x >= centreX - halfWidth + margin && x <= centreX + halfWidth - margin;
-  }
-};
-
-std::optional<View> viewOf(engine::Engine& engine) {
-  engine::Camera* camera = engine.mainCamera();
-  if (!camera) return std::nullopt;
-  View v;
-  v.centreX = camera->gameObject().position().x;
-  v.halfWidth = camera->orthographicSize * camera->aspect;
-  v.pixelsPerUnit = static_cast<float>(engine.screen().height) / (2 * camera->orthographicSize);
-  return v;
-}
-
-// Standing on the counter itself, not held by anyone.
-bool onTheCounter(GameObject& object) {
-  return object.parent() && object.parent()->name() == kCustomerArea;
-}
-
-// Finished ice creams waiting at the counter: they take a tap (an enabled outline). Once
-// delivered one sits in its customer's hand, with the pieces it carries.
-std::vector<GameObject*> waitingIceCreams(engine::Engine& engine) {
-  std::vector<GameObject*> found;
-  const auto& colliders = engine.world().family(engine::ComponentFamily::Collider);
-  for (size_t i = 0; i < colliders.size(); ++i) {
-    auto* outline = dynamic_cast<engine::PolygonCollider2D*>(colliders[i]);
-    if (outline && outline->isActiveAndEnabled() && onTheCounter(outline->gameObject()))
-      found.push_back(&outline->gameObject());
-  }
-  return found;
-}
-
-// Customers showing their order: the bubble over their head (child 0) and open to a tap.
-std::vector<GameObject*> customersWithOrders(engine::Engine& engine) {
-  std::vector<GameObject*> found;
-  const auto& colliders = engine.world().family(engine::ComponentFamily::Collider);
-  for (size_t i = 0; i < colliders.size(); ++i) {
-    auto* box = dynamic_cast<engine::BoxCollider2D*>(colliders[i]);
-    if (!box || !box->isActiveAndEnabled()) continue;
-    GameObject& customer = box->gameObject();
-    GameObject* bubble = customer.child(0);
-    if (bubble && bubble->activeInHierarchy() && pictureOf(*bubble) == kBubblePicture &&
-        isComplete(orderShownBy(*bubble)))
-      found.push_back(&customer);
-  }
-  return found;
-}
-
-GameObject* stainUnder(engine::Engine& engine, GameObject& towel) {
-  GameObject* nearest = nullptr;
-  float best = kTowelReach;
-  for (GameObject* stain : objectsShowing(engine, kStainPicture)) {
-    engine::Vec3 d = stain->position() - towel.position();
-    float distance = std::hypot(d.x, d.y);
-    if (distance < best) best = distance, nearest = stain;
-  }
-  return nearest;
-}
 
 // A press for the view's pan: where nothing else takes it.
 std::optional<Vec2> dragStart(engine::Engine& engine, float pixels) {
@@ -131,7 +57,7 @@ Move panTowards(PlayContext& c, const View& now, float worldX, std::string what)
     if (!view) return std::nullopt;
     memory.panAt = engine.clock().frameCount();
     memory.panFromX = view->centreX;
-    float target = std::clamp(worldX, -kPanLimit, kPanLimit);
+    float target = std::clamp(worldX, game::CamerMovement::kLeftLimit, game::CamerMovement::kRightLimit);
     // The content follows the finger: to look further right, drag to the left.
     float pixels = std::clamp(-(target - view->centreX) * view->pixelsPerUnit, -kLongestDrag, kLongestDrag);
     if (std::abs(pixels) < 2) return std::nullopt;
@@ -212,16 +138,6 @@ Move takeOrder(PlayContext& c, GameObject& customer) {
   return m;
 }
 
-GameObject* nearestTo(const std::vector<GameObject*>& objects, float x) {
-  GameObject* nearest = nullptr;
-  float best = 0;
-  for (GameObject* o : objects) {
-    float d = std::abs(o->position().x - x);
-    if (!nearest || d < best) best = d, nearest = o;
-  }
-  return nearest;
-}
-
 // Customers who have sat down (a walking one is a moving target).
 std::vector<GameObject*> seatedCustomers(PlayContext& c) {
   std::vector<GameObject*> seated;
@@ -238,17 +154,17 @@ std::optional<Move> deliveryMove(PlayContext& c, const View& view) {
   std::vector<GameObject*> iceCreams = waitingIceCreams(c.engine);
   if (iceCreams.empty()) {
     c.memory.lettingItWait = false;
-    c.memory.waitingSince = 0;
+    c.memory.waitingSince.reset();
     return std::nullopt;
   }
   // A sloppy player sometimes leaves a finished ice cream standing for a while.
-  if (c.memory.waitingSince == 0) {
-    c.memory.waitingSince = c.frame;
+  double now = c.engine.clock().unscaledTime();
+  if (!c.memory.waitingSince) {
+    c.memory.waitingSince = now;
     c.memory.lettingItWait = c.dice.chance(c.style.lateDeliveryChance);
   }
   if (c.memory.lettingItWait) {
-    uint64_t waitFrames = static_cast<uint64_t>(c.style.lateDeliverySeconds * 60);
-    if (c.frame - c.memory.waitingSince < waitFrames) return std::nullopt;
+    if (now - *c.memory.waitingSince < c.style.lateDeliverySeconds) return std::nullopt;
     c.memory.lettingItWait = false;
   }
   GameObject* iceCream = nearestTo(iceCreams, view.centreX);
@@ -257,11 +173,7 @@ std::optional<Move> deliveryMove(PlayContext& c, const View& view) {
 }
 
 std::optional<Move> wipeMove(PlayContext& c, const View& view) {
-  std::vector<GameObject*> towels = c.engine.world().findAllWithTag("towel");
-  std::vector<GameObject*> withStains;
-  for (GameObject* towel : towels)
-    if (stainUnder(c.engine, *towel)) withStains.push_back(towel);
-  GameObject* towel = nearestTo(withStains, view.centreX);
+  GameObject* towel = nearestTo(towelsOnStains(c.engine), view.centreX);
   if (!towel) return std::nullopt;
   if (view.sees(towel->position().x)) return wipe(c, *towel);
   return panTowards(c, view, towel->position().x, "go to the dirty table");
@@ -274,10 +186,10 @@ std::optional<Move> orderMove(PlayContext& c, const View& view) {
   GameObject* customer = c.memory.chosenCustomer.get();
   if (std::find(seated.begin(), seated.end(), customer) == seated.end()) {
     // A skilled player serves whoever is closest; a sloppy one whoever catches the eye.
-    if (c.style.wrongChoiceChance > 0)
-      customer = seated[static_cast<size_t>(c.dice.between(0, static_cast<int>(seated.size()) - 1))];
-    else
+    if (c.style.servesNearestFirst)
       customer = nearestTo(seated, view.centreX);
+    else
+      customer = seated[static_cast<size_t>(c.dice.between(0, static_cast<int>(seated.size()) - 1))];
     c.memory.chosenCustomer = customer;
   }
   if (view.sees(customer->position().x)) return takeOrder(c, *customer);
@@ -285,11 +197,6 @@ std::optional<Move> orderMove(PlayContext& c, const View& view) {
 }
 
 }  // namespace
-
-bool inCustomerArea(engine::Engine& engine) {
-  engine::Camera* camera = engine.mainCamera();
-  return camera && camera->gameObject().name() == kCustomerCamera;
-}
 
 Move counterMove(PlayContext& c) {
   std::optional<View> view = viewOf(c.engine);

@@ -5,9 +5,6 @@
 
 namespace app::autoplay {
 
-// Whether the view is the customer area (its camera is the main camera).
-bool inCustomerArea(engine::Engine& engine);
-
 // The customer area: hand over finished ice creams, wipe the tables customers left, take the
 // next order, and drag the view along the counter to whatever needs doing.
 Move counterMove(PlayContext& c);

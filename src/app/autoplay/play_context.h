@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
 #include "app/autoplay/dice.h"
@@ -17,10 +18,10 @@ namespace app::autoplay {
 
 // What the player keeps in mind between looks at the screen.
 struct PlayerMemory {
-  int level = 0;              // the level being played (the button pressed, or the one started in)
-  game::OrderKinds order;     // the order being made, as its bubble showed it
-  bool shopVisited = false;   // the mixer shop was looked at on this result panel
-  uint64_t waitingSince = 0;  // sloppy: the frame a finished ice cream was first seen
+  int level = 0;                       // the level being played (the button pressed, or the one started in)
+  game::OrderKinds order;              // the order being made, as its bubble showed it
+  bool shopVisited = false;            // the mixer shop was looked at on this result panel
+  std::optional<double> waitingSince;  // when a finished ice cream was first seen standing
   bool lettingItWait = false;
   engine::ObjectRef chosenCustomer;  // the customer to serve next
   uint64_t panAt = 0;                // the frame the last drag of the view started

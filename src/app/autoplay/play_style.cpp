@@ -8,6 +8,7 @@ PlayStyle skilledStyle() {
   // About a tenth to a fifth of a second: quick, but a hand and not a script.
   s.reactionFramesMin = 6;
   s.reactionFramesMax = 12;
+  s.servesNearestFirst = true;
   s.wipesAtOnce = true;
   s.buysMachines = true;
   // A skilled player who loses a level three times in a row is stuck: the curve is at fault.

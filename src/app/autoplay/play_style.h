@@ -18,8 +18,9 @@ struct PlayStyle {
   float idleSecondsMax = 0;
   float lateDeliveryChance = 0;  // per finished ice cream: let it wait first
   float lateDeliverySeconds = 0;
-  bool wipesAtOnce = false;   // a dirty table before the next order (else only when nobody waits)
-  bool buysMachines = false;  // spends coins on faster mixers after a win
+  bool servesNearestFirst = false;  // the customer nearest the view (else any that catches the eye)
+  bool wipesAtOnce = false;         // a dirty table before the next order (else only when nobody waits)
+  bool buysMachines = false;        // spends coins on faster mixers after a win
   // Tries of one level before the run gives up (0: never gives up).
   int triesPerLevel = 0;
 };
