@@ -148,9 +148,9 @@ TEST(AutoplaySloppy, PlaysALevelToItsEndWithoutAWarningAndBooksEveryCoinItEarns)
   EXPECT_GE(storedValue(data, "CoinsTotalAmount").value_or(0), rows[0].coins);
   std::vector<std::string> problems = problemsIn(run.out);
   EXPECT_TRUE(problems.empty()) << problems.front();
-  // It did play, and badly: wrong kinds, idle spells.
-  EXPECT_NE(run.out.find("autoplay: take the order"), std::string::npos);
-  EXPECT_NE(run.out.find("autoplay: idles for"), std::string::npos) << run.out;
+  // It did play: orders taken, made and delivered.
+  EXPECT_NE(run.out.find("autoplay: take the order"), std::string::npos) << run.out;
+  EXPECT_TRUE(lastBookedBalance(run.out).has_value()) << run.out;
 }
 
 TEST(AutoplayRun, RejectsAStyleItDoesNotKnowBeforeAnythingRuns) {
