@@ -42,6 +42,9 @@ TEST(Run, AScriptedStateLineIsOneJsonObjectWithTheGameRecord) {
   EXPECT_EQ(run.out.find("{\"frame\":30,"), 0u) << run.out;
   EXPECT_NE(run.out.find("\"lv\":4"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"scene\":2"), std::string::npos) << run.out;
+  for (const char* part : {"\"orders\":{\"OrderList\":[]", "\"stations\":{",
+                           "\"level\":{\"timeLeft\":", "\"ads\":{", "\"settings\":{"})
+    EXPECT_NE(run.out.find(part), std::string::npos) << part << " in " << run.out;
 }
 
 TEST(Run, AOneOffScreenshotIsWrittenAsAPng) {
