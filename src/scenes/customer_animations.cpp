@@ -70,6 +70,23 @@ engine::AnimationState walking() {
   return s;
 }
 
+// A customer pops up on the stool rather than appearing out of nowhere. (The bubble is left
+// alone: it may be taken away to the stations at any moment, at whatever scale it had.)
+engine::AnimationState arrive() {
+  engine::AnimationState s;
+  s.name = "Arrive";
+  s.length = 0.6f;
+  s.loop = false;
+  s.next = "Idle";
+  s.tracks = {
+      track(kBody, AnimatedProperty::ScaleY,
+            {{0, 0.3f}, {0.22f, 1.1f}, {0.36f, 0.95f}, {0.45f, 1}, {0.6f, 1}}),
+      track(kBody, AnimatedProperty::ScaleX,
+            {{0, 0.6f}, {0.22f, 0.94f}, {0.36f, 1.04f}, {0.45f, 1}, {0.6f, 1}}),
+  };
+  return s;
+}
+
 engine::AnimationState idle() {
   engine::AnimationState s;
   s.name = "Idle";
@@ -151,8 +168,8 @@ engine::AnimationState afterEating() {
 
 std::shared_ptr<const engine::AnimatorController> customerAnimations() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->states = {walking(), idle(), eating(), afterEating()};
-  controller->defaultState = "Idle";
+  controller->states = {arrive(), walking(), idle(), eating(), afterEating()};
+  controller->defaultState = "Arrive";
   return controller;
 }
 

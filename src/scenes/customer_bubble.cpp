@@ -15,8 +15,8 @@ namespace game::customer_scene {
 namespace {
 
 // Seconds an order may take are the bar's height over the level's rate (0.05 or 0.04 per
-// second): 2.5 gives 50 s on the early levels and 62.5 s from level 17 on.
-constexpr float kBarHeight = 2.5f;
+// second): 3 gives 60 s on the early levels and 75 s from level 17 on.
+constexpr float kBarHeight = 3.0f;
 // The bar is drawn at this fraction of its height so that it fits the bubble.
 constexpr float kBarScale = 0.4f;
 
@@ -115,7 +115,7 @@ engine::GameObject& buildOrderBubble(engine::World& world, engine::GameObject& c
   // Child 0, its tail on the head, small enough to stay below the top bar of the screen.
   engine::GameObject& bubble =
       addSprite(world, &customer, "Bubble", "art/bubble.svg", {260, 240}, {0.3f, 2.97f, 0}, kBubbleOrder);
-  bubble.setLocalScale({0.93f, 0.93f, 1});
+  bubble.setLocalScale({kBubbleScale, kBubbleScale, 1});
   engine::GameObject& icons = world.create("OrderPictures", &bubble);
   icons.setLocalPosition({-0.33f, 0.2f, 0});
   icons.setLocalScale({0.52f, 0.52f, 1});

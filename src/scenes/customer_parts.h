@@ -35,6 +35,8 @@ inline constexpr int kBubbleOrder = 30;  // 30 .. 36 for the bubble and its pict
 inline constexpr float kSeatY = -0.98f;
 inline constexpr float kCounterTopY = -0.8f;
 inline constexpr float kCustomerScale = 0.8f;
+// The bubble's own scale: small enough to stay between the head and the top bar of the screen.
+inline constexpr float kBubbleScale = 0.93f;
 // Eight seats along the counter, within the camera's pan and clear of the pick-up plate.
 inline constexpr float kSeatXs[] = {-14.4f, -10.8f, -7.2f, -3.6f, 0.0f, 3.6f, 7.2f, 10.8f};
 inline constexpr engine::Vec3 kPickUpPoint{16.07f, -0.64f, 0};
