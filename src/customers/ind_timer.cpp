@@ -102,10 +102,8 @@ void IndTimer::abandonOrderOf(engine::GameObject* customer, CustomerManager* man
   customer->destroy();
   iceCream.destroy();
   manager->removeOrderOf(customer);
-  // p1 means "an ice cream waits". The original left it unchanged here, so after the only
-  // waiting ice cream was thrown away the flag still claimed one, and the next timeout took
-  // that stale flag as licence to destroy the last ice cream listed, even one already in an
-  // eating customer's hand. It drops now exactly when the last waiting ice cream goes.
+  // p1 means "an ice cream waits": left standing after the last waiting one was thrown away it
+  // would claim an ice cream that is not there. It drops exactly when the last one goes.
   if (iceCreamThrownAway && !manager->anIceCreamWaits()) GameManager::Instance().p1 = false;
 }
 
