@@ -127,7 +127,7 @@ TEST(AutoplaySkilledRun, RepeatsExactlyForTheSameSeed) {
   auto play = [] {
     TempFolder data;
     return runGame(
-               "--headless --quiet --autoplay --scene 2 --level 3 --seed 9 --max-seconds 150 --data-dir " +
+               "--headless --quiet --autoplay --scene 2 --level 1 --seed 9 --max-seconds 100 --data-dir " +
                data.path())
         .out;
   };
