@@ -42,7 +42,7 @@ void SelectionScene::buttonChoice(int temp) {
   engine::GameObject* pressed = engine().ui().selected().get();
   GameManager& gm = GameManager::Instance();
   gm.lv = temp;
-  // Whatever the level, a second press must not start a second loading.
+  // A second press must not start a second loading; the loading screen covers the others.
   for (int n = 1; n <= kFirstButtonsLockedOnChoice; ++n)
     if (engine::Button* button = levelButton(world(), n)) button->interactable = false;
   if (const managing* tuning = pressed ? pressed->get<managing>() : nullptr) {
