@@ -76,7 +76,7 @@ void buildRoom(engine::World& world, engine::GameObject& area) {
     const char* picture = i % 2 == 0 ? "art/bg_poster_icecream.svg" : "art/bg_poster_sundae.svg";
     cs::addSprite(world, &room, "Poster", picture, {220, 300}, {posterXs[i], 1.15f, 0}, cs::kWallDecorOrder);
   }
-  for (float x : {-19.5f, 19.6f})
+  for (float x : {-17.3f, 18.9f})
     cs::addSprite(world, &room, "Plant", "art/plant.svg", {160, 260}, {x, -0.05f, 0}, cs::kStoolOrder);
   for (float x : {-10.5f, 3.0f, 16.0f})
     cs::addSprite(world, &room, "Lamp", "art/lamp.svg", {120, 260}, {x, 2.25f, 0}, cs::kWallDecorOrder);
