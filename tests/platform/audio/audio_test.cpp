@@ -392,16 +392,16 @@ TEST_F(MixerTest, AVoicePlaysForItsClipAndThenEnds) {
 }
 
 TEST_F(MixerTest, PauseHoldsAVoicePastItsLengthAndResumeLetsItFinish) {
+  // A two-second clip, so that a busy machine descheduling this thread for a moment between
+  // play and pause cannot let the whole clip run out first.
   Uint32 before = SDL_GetTicks();
-  VoiceId voice = audio().play("sounds/short.wav");
+  VoiceId voice = audio().play("sounds/long.wav");
   audio().setPaused(true);
-  // On a loaded machine this thread may sleep through the whole clip before the pause lands;
-  // that says nothing about pausing.
-  if (SDL_GetTicks() - before > 100) GTEST_SKIP() << "the machine was too busy to pause in time";
-  SDL_Delay(500);  // over twice the clip
+  if (SDL_GetTicks() - before > 1000) GTEST_SKIP() << "the machine was too busy to pause in time";
+  SDL_Delay(2500);  // longer than the clip
   EXPECT_TRUE(audio().isPlaying(voice));
   audio().setPaused(false);
-  EXPECT_TRUE(endsWithin(voice, 5000));
+  EXPECT_TRUE(endsWithin(voice, 8000));
 }
 
 TEST_F(MixerTest, StopAndLoopBehaveAsWithoutADevice) {
