@@ -21,7 +21,9 @@ fi
 
 ./scripts/setup.sh
 build_dir=${BUILD_DIR:-build}
-BUILD_DIR=$build_dir ./scripts/build.sh -DICECREAM_BENCH=OFF
+# Only the game itself is needed here, not the tests or benchmarks.
+cmake -S . -B "$build_dir" -G Ninja -DICECREAM_WERROR=ON >/dev/null
+ninja -C "$build_dir" icecream >/dev/null
 
 logs=$build_dir/monkey
 mkdir -p "$logs"
