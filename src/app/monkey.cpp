@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
+#include "scenes/game_scenes.h"
 
 namespace app {
 
@@ -27,7 +28,7 @@ std::string MonkeySummary::line() const {
   for (int s : scenesVisited) scenes += (scenes.empty() ? "" : " ") + std::to_string(s);
   return "monkey: seed " + std::to_string(seed) + ", " + std::to_string(frames) + " frames, " +
          std::to_string(taps) + " taps, " + std::to_string(drags) + " drags, " + std::to_string(keys) +
-         " keys, " + std::to_string(waits) + " pauses; scenes visited " + scenes + "; orders taken " +
+         " keys, " + std::to_string(waits) + " idle pauses; scenes visited " + scenes + "; orders taken " +
          std::to_string(ordersTaken) + ", delivered " + std::to_string(ordersDelivered) + "; quit asked " +
          std::to_string(quitsIgnored) + " times (ignored)";
 }
@@ -116,7 +117,7 @@ Vec2 Monkey::jitter(Vec2 p, float radius) {
 
 void Monkey::act() {
   double inScene = engine_.clock().unscaledTime() - sceneSince_;
-  double stuckAfter = scene_ == 2 ? kStuckInGameplaySeconds : kStuckInMenuSeconds;
+  double stuckAfter = scene_ == game::kGameplayScene ? kStuckInGameplaySeconds : kStuckInMenuSeconds;
   if (inScene > stuckAfter) {
     moveOn();
   } else if (engine_.clock().timeScale() == 0 && chance(0.85f)) {
@@ -127,7 +128,7 @@ void Monkey::act() {
     std::vector<MonkeyTarget> wipers = towels(engine_);
     if (!wipers.empty() && chance(0.2f)) {
       // A stain on the counter: the table wants wiping before the seat is free again.
-      wipeWithTowel(wipers[static_cast<size_t>(random_.range(0, static_cast<int>(wipers.size())))]);
+      wipeWithTowel(pickOne(wipers));
     } else if (r < 0.38f) {
       if (!tapOneOf(activeButtons(engine_))) tapAnywhere();
     } else if (r < 0.62f) {
@@ -174,7 +175,7 @@ bool Monkey::tapOneOf(const std::vector<MonkeyTarget>& targets) {
   for (const MonkeyTarget& t : targets)
     if (!setBackBy(t.name) || chance(0.03f)) choices.push_back(&t);
   if (choices.empty()) return false;
-  const MonkeyTarget& t = *choices[static_cast<size_t>(random_.range(0, static_cast<int>(choices.size())))];
+  const MonkeyTarget& t = *pickOne(choices);
   ++pressedInScene_[t.name];
   lastPressed_ = t.name;
   // Mostly a quick tap near the centre; sometimes a long press.
@@ -202,16 +203,14 @@ void Monkey::drag() {
   lastPressed_.clear();
   std::vector<MonkeyTarget> wipers = towels(engine_);
   if (!wipers.empty() && chance(0.7f)) {
-    wipeWithTowel(wipers[static_cast<size_t>(random_.range(0, static_cast<int>(wipers.size())))]);
+    wipeWithTowel(pickOne(wipers));
     return;
   }
   std::vector<MonkeyTarget> colliders = activeColliders(engine_);
   if (!colliders.empty() && chance(0.4f)) {
     // A piece, a customer or a machine part dragged somewhere.
-    const MonkeyTarget& from =
-        colliders[static_cast<size_t>(random_.range(0, static_cast<int>(colliders.size())))];
     ++summary_.drags;
-    dragAlong({from.screen, anywhere()}, random_.range(4, 40));
+    dragAlong({pickOne(colliders).screen, anywhere()}, random_.range(4, 40));
     return;
   }
   pan();

@@ -85,6 +85,10 @@ class Monkey {
   engine::Vec2 jitter(engine::Vec2 p, float radius);
   engine::Vec2 anywhere();
   bool chance(float p);
+  template <class T>
+  const T& pickOne(const std::vector<T>& items) {
+    return items[static_cast<size_t>(random_.range(0, static_cast<int>(items.size())))];
+  }
 
   engine::Engine& engine_;
   std::function<void()> stepFrame_;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/core/behaviour.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/storage/settings_format.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -56,6 +58,18 @@ TEST(RandomPlay, RepeatsExactlyForTheSameSeedAndDiffersForAnother) {
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, second);
   EXPECT_NE(first.substr(first.find(',')), other.substr(other.find(','))) << "the seed changes nothing";
+}
+
+TEST(RandomPlay, ExitsWithCodeFiveNamingTheSeedTheFrameAndTheBreach) {
+  TempFolder data;
+  // A balance below 0 in the store breaks a rule before anyone has pressed anything.
+  std::ofstream(data.path() + "/settings.txt") << engine::encodeSettings({{"CoinsTotalAmount", -50}});
+  GameRun run = runGame("--headless --quiet --data-dir " + data.path() + " --monkey 30 --seed 4");
+  EXPECT_EQ(run.exitCode, 5) << run.out;
+  EXPECT_NE(run.out.find("monkey: seed 4, frame 1: the store holds -50 under \"CoinsTotalAmount\", below 0"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("--monkey 30 --seed 4"), std::string::npos) << run.out;
 }
 
 struct OptionCase {
