@@ -119,7 +119,13 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
     bool wide = declared->x >= declared->y;
     natural = rasteriseSvg(src.bytes, wide ? kProbeSide : 0, wide ? 0 : kProbeSide);
   } else if (src.vector) {
-    natural = rasteriseSvg(src.bytes, 0);
+    // SDL_image leaks the parsed image when a file turns out to be no SVG at all, so text
+    // without an <svg> element is refused here.
+    std::string_view text(reinterpret_cast<const char*>(src.bytes.data()), src.bytes.size());
+    if (text.find("<svg") != std::string_view::npos)
+      natural = rasteriseSvg(src.bytes, 0);
+    else
+      SDL_SetError("no <svg> element in the file");
   } else {
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
     natural = rw ? IMG_Load_RW(rw, 1) : nullptr;
