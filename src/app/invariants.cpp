@@ -55,10 +55,7 @@ void InvariantChecker::checkOrderLists(std::vector<std::string>& breaches) {
       breaches.push_back("OrderDeliverList has " + std::to_string(manager->OrderDeliverList.size()) +
                          " entries but OrderList only " + std::to_string(manager->OrderList.size()));
   }
-  // The level end switches the spawner off and destroys every customer but leaves the lists as
-  // they are; nothing reads them any more until the scene goes, so only a running spawner's
-  // lists must be free of destroyed customers.
-  if (manager && manager->isActiveAndEnabled()) {
+  if (manager) {
     // The customer lists; OrderDeliverList holds ice creams and pads with empty entries.
     const std::pair<const char*, const std::vector<engine::ObjectRef>*> lists[] = {
         {"OrderList", &manager->OrderList}, {"StopedAnimsList", &manager->StopedAnimsList}};

@@ -132,10 +132,12 @@ void TimeManaging::destroyEveryCustomer() {
   engine::GameObject* cams = Cams.get();
   CustomerManager* spawner = cams ? cams->get<CustomerManager>() : nullptr;
   if (!spawner) return;
-  // The list stays as it is; the objects go at the end of the frame.
+  // The objects go at the end of the frame. Their open orders go with them, so the order
+  // lists never hold a customer that no longer exists.
   for (size_t i = 0; i < spawner->arrayOfGeneratedCharactersInScene.size(); ++i) {
     const engine::ObjectRef& customer = spawner->arrayOfGeneratedCharactersInScene[i];
     engine().log().info(customer.alive() ? customer.name() : std::string("(gone)"));
+    spawner->removeOrderOf(customer);
     customer.destroy();
   }
 }

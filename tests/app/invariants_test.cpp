@@ -87,16 +87,13 @@ TEST(Invariants, AllowADestroyedCustomerInTheListsForTheFrameItWentIn) {
   EXPECT_EQ(stall.manager->OrderList.size(), 1u);
 }
 
-TEST(Invariants, LeaveTheListsOfASpawnerSwitchedOffAtTheLevelEndAlone) {
+TEST(Invariants, HoldForASpawnerSwitchedOffAtTheLevelEndToo) {
   Stall stall;
-  // The level end: the spawner stops and every customer goes, the lists stay as they were.
+  // The level end stops the spawner; customers destroyed then must leave the lists as well.
   stall.manager->setEnabled(false);
   for (engine::ObjectRef customer : stall.manager->arrayOfGeneratedCharactersInScene) customer.destroy();
-  EXPECT_TRUE(stall.frame().empty());
-  EXPECT_TRUE(stall.frame().empty());
-  // Aligned they must stay all the same.
-  stall.manager->OrderDeliverList.resize(3);
-  EXPECT_EQ(stall.frame().size(), 1u);
+  EXPECT_TRUE(stall.frame().empty());  // one frame is allowed
+  EXPECT_FALSE(stall.frame().empty());
 }
 
 struct BreachCase {

@@ -119,10 +119,15 @@ TEST_F(LevelClockTest, EndOfTheLevelDestroysEveryCustomerTheSpawnerMade) {
   ASSERT_NE(spawner, nullptr);
   engine::ObjectRef extra = world().create("ListedCustomer");
   spawner->arrayOfGeneratedCharactersInScene.push_back(extra);
+  // An order still open when the level ends leaves the lists with its customer.
+  spawner->OrderList.push_back(extra);
+  spawner->StopedAnimsList.push_back(extra);
   gm().total_coin = 30;
   step();
   EXPECT_FALSE(extra.alive());
   EXPECT_FALSE(spawner->enabled());
+  EXPECT_TRUE(spawner->OrderList.empty());
+  EXPECT_TRUE(spawner->StopedAnimsList.empty());
 }
 
 TEST_F(LevelClockTest, PauseStopsTheClockTheHintAndTheCountdownsUntilContinue) {
