@@ -99,6 +99,17 @@ class BareFrame {
     }
   }
   int size() const { return static_cast<int>(items_.size()); }
+  // Screens' worth of pixels the frame covers: a software renderer pays for every one of them.
+  double overdraw() const {
+    const Screen& s = engine_.screen();
+    double covered = 0;
+    for (const BareItem& item : items_) {
+      double w = std::min<double>(item.at.x + item.at.w, s.width) - std::max<double>(item.at.x, 0);
+      double h = std::min<double>(item.at.y + item.at.h, s.height) - std::max<double>(item.at.y, 0);
+      if (w > 0 && h > 0) covered += w * h;
+    }
+    return covered / (static_cast<double>(s.width) * s.height);
+  }
 
  private:
   void gather(const Camera& camera, const Affine2& worldToOutput) {
@@ -223,6 +234,7 @@ void BM_BusiestFrameRendererToBareSdl(benchmark::State& state) {
   state.counters["ratio"] = plain > 0 ? ours / plain : 0;
   state.counters["drawn"] = stats.sprites + stats.images + stats.texts;
   state.counters["bare_items"] = bare.size();
+  state.counters["overdraw"] = bare.overdraw();
   state.counters["particles"] = game.engine().particles().particleCount();
 }
 

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Measures what docs/performance.md reports: start-up of the binary, simulation speed, the cost of
+# the busiest frame against bare SDL, and memory over a whole 20-level game. Every figure is a
+# median of several runs or a ratio within one run; nothing here passes or fails.
+#
+#   scripts/perf.sh [all|machine|startup|simulation|frame|memory]    (default: all)
+#
+# RUNS (default 11) sets how many times each start-up case runs; BUILD_DIR the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+what=${1:-all}
+runs=${RUNS:-11}
+build_dir=${BUILD_DIR:-build}
+bin=$build_dir/icecream
+bench=$build_dir/icecream_bench
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+./scripts/build.sh >/dev/null
+
+want() { [[ $what == all || $what == "$1" ]]; }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Wall time of one run in milliseconds (with a decimal), whatever its exit code.
+wall_ms() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 || true
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
+}
+
+# Median wall time of a command over $runs runs, each with a fresh data folder (a first start).
+median_ms() {
+  for _ in $(seq "$runs"); do
+    rm -rf "$tmp/data"
+    wall_ms "$@"
+  done | median
+}
+
+if want machine; then
+  echo "== machine"
+  grep -m1 'model name' /proc/cpuinfo | sed 's/.*: /cpu: /'
+  echo "cores: $(nproc), memory: $(free -g | awk '/Mem:/ { print $2 " GiB" }')"
+  echo "system: $(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r)"
+  type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build_dir/CMakeCache.txt")
+  echo "compiler: $(c++ --version | head -1), build type: ${type:-RelWithDebInfo (the default)}"
+  echo "SDL: $(sdl2-config --version 2>/dev/null || echo unknown)"
+  echo "load average now: $(cut -d' ' -f1-3 /proc/loadavg)"
+fi
+
+if want startup; then
+  echo "== start-up, median of $runs runs (ms)"
+  common=(--headless --quiet --data-dir "$tmp/data")
+  echo "process only (--version):                 $(median_ms "$bin" --version)"
+  echo "main menu built, one frame, not drawn:    $(median_ms "$bin" "${common[@]}" --max-seconds 0.0167)"
+  echo "main menu, first frame drawn + PNG (--screenshot x.png --after 0): $(median_ms "$bin" "${common[@]}" --screenshot "$tmp/shot.png" --after 0)"
+  # The PNG alone: a second and third shot of the same, already drawn, frame.
+  printf 'frames 1\nshot %s/a.png\n' "$tmp" >"$tmp/one.txt"
+  printf 'frames 1\nshot %s/a.png\nshot %s/b.png\nshot %s/c.png\n' "$tmp" "$tmp" "$tmp" >"$tmp/three.txt"
+  one=$(median_ms "$bin" "${common[@]}" --script "$tmp/one.txt")
+  three=$(median_ms "$bin" "${common[@]}" --script "$tmp/three.txt")
+  echo "one more drawn frame + PNG, caches warm:  $(awk -v a="$one" -v b="$three" 'BEGIN { printf "%.1f\n", (b - a) / 2 }')"
+fi
+
+if want simulation; then
+  echo "== simulation speed: a level autoplayed, simulated seconds per wall second (sim_per_wall)"
+  "$bench" --benchmark_filter='BM_LevelSimulatedSecondsPerWallSecond' 2>/dev/null | grep -E '^BM_'
+  echo "-- the binary: all 20 levels autoplayed headless, from the main menu"
+  rm -rf "$tmp/data"
+  start=$(date +%s%N)
+  summary=$("$bin" --headless --quiet --autoplay --data-dir "$tmp/data" | tail -1)
+  end=$(date +%s%N)
+  echo "$summary"
+  played=$(sed -n 's/.*, \([0-9]*\) s of play.*/\1/p' <<<"$summary")
+  awk -v s="$played" -v ns=$((end - start)) 'BEGIN { printf "%d s of play in %.1f s: %.0f simulated seconds per wall second\n", s, ns / 1e9, s / (ns / 1e9) }'
+fi
+
+if want frame; then
+  echo "== busiest frame: Renderer against bare SDL copies of the same textures (ratio), and the engine step"
+  "$bench" --benchmark_filter='BM_BusiestFrame' 2>/dev/null | grep -E '^BM_'
+  echo "-- the synthetic scene of bench/render_bench.cpp, for comparison"
+  "$bench" --benchmark_filter='BM_FrameRatioRendererToBareSdl' 2>/dev/null | grep -E '^BM_'
+fi
+
+if want memory; then
+  echo "== memory: resident set and heap in use after each level, levels 1 to 20 in one process"
+  "$bench" --benchmark_filter='BM_ResidentMemoryFromLevel1ToLevel20' 2>&1 | grep -E '^memory:|^BM_'
+  echo "-- the binary: peak resident set of the whole 20-level autoplayed game (/usr/bin/time -v)"
+  rm -rf "$tmp/data"
+  /usr/bin/time -v "$bin" --headless --quiet --autoplay --data-dir "$tmp/data" 2>&1 >/dev/null |
+    grep -E 'Maximum resident|Elapsed'
+  echo "-- the binary: peak resident set of one second in level 1, 5, 10 and 20"
+  for level in 1 5 10 20; do
+    rm -rf "$tmp/data"
+    # The time bound ends the run with exit code 4, as it should.
+    { /usr/bin/time -f "level $level: %M kB" "$bin" --headless --quiet --autoplay --data-dir "$tmp/data" \
+      --scene 2 --level "$level" --max-seconds 1 2>&1 >/dev/null || true; } | grep ' kB$' 
+  done
+  if command -v heaptrack >/dev/null && command -v heaptrack_print >/dev/null; then
+    echo "-- heaptrack over the whole 20-level game: peak heap, allocations, leaks at exit"
+    rm -rf "$tmp/data"
+    heaptrack -o "$tmp/heap" "$bin" --headless --quiet --autoplay --data-dir "$tmp/data" >/dev/null 2>&1 || true
+    heaptrack_print -f "$tmp/heap.zst" 2>/dev/null |
+      grep -E '^(calls to allocation|temporary memory allocations|peak heap memory|total memory leaked)'
+  fi
+fi
