@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "crash/game_process.h"
@@ -40,6 +41,10 @@ struct BadRun {
   int exitCode;
   std::string message;
 };
+// Test lists show the case by its name.
+void PrintTo(const BadRun& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CrashBadInput : public ::testing::TestWithParam<BadRun> {};
 
@@ -85,6 +90,10 @@ struct BrokenAsset {
   std::string bytes;
   std::string message;
 };
+// Test lists show the case by its name.
+void PrintTo(const BrokenAsset& c, std::ostream* out) {
+  *out << c.name;
+}
 
 std::string firstBytesOf(const std::string& path, std::size_t count) {
   return readFile(path).substr(0, count);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "crash/game_process.h"
@@ -33,6 +34,10 @@ struct Damage {
   int coins;           // the balance the game plays on with
   bool keepsBytes;     // the copy kept aside holds the damaged bytes as they were
 };
+// Test lists show the case by its name.
+void PrintTo(const Damage& c, std::ostream* out) {
+  *out << c.name;
+}
 
 std::string cutAfterTheCoins() {
   std::string text = engine::encodeSettings(kSaved);
