@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
+#include "presentation/award_pop.h"
 #include "presentation/camer_movement.h"
 #include "state/coins_management.h"
 #include "state/game_manager.h"
@@ -143,6 +144,7 @@ void CustomerManager::bookAward(int award, const engine::ObjectRef& customer) {
   gm.total_coin += gm.Manager_GainedCoins;
   engine().log().info("delivered " + customer.name() + " award=" + std::to_string(award));
   engine::GameObject* coins = Con.get();
+  if (auto* pop = coins ? coins->get<AwardPop>() : nullptr) pop->show(award);
   if (auto* management = coins ? coins->get<CoinsManagement>() : nullptr) {
     management->additionOFCoins();
     return;

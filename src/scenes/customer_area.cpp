@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "presentation/award_pop.h"
 #include "presentation/camer_movement.h"
 #include "scenes/customer_parts.h"
 #include "scenes/gameplay_scene.h"
@@ -167,6 +168,18 @@ void buildCoinLabel(engine::World& world, engine::GameObject& canvas) {
   text.fontSize = 38;
   text.size = {130, 52};
   coins.add<CoinsManagement>().CoinsTotal = &text;
+
+  // What each delivery paid pops up under the balance and rises into it.
+  engine::GameObject& award = world.create("AwardText", &coins);
+  auto& awardText = award.add<engine::Text>();
+  awardText.fontSize = 48;
+  awardText.size = {170, 64};
+  awardText.color = {1.0f, 0.82f, 0.35f, 1};
+  awardText.outlineWidth = 4;
+  award.setActive(false);
+  auto& pop = coins.add<AwardPop>();
+  pop.label = &awardText;
+  pop.start = {22, -78};
 }
 
 engine::GameObject& buildCanvas(engine::World& world, engine::GameObject& area, engine::GameObject& camera) {
