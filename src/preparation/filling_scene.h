@@ -33,6 +33,9 @@ class FillingScene : public engine::Cloneable<FillingScene, engine::Behaviour> {
   // Where the finished ice cream waits in the customer area, and how big it is there.
   static constexpr engine::Vec3 kDeliverablePosition{16.07f, -0.64f, 0};
   static constexpr float kDeliverableScale = 0.3f;
+  // Drawn that small the ice cream is narrower than a fingertip; its tap area is a square of
+  // this side in world units (about 90 reference pixels), centred on it.
+  static constexpr float kDeliverableTapSide = 0.62f;
   static constexpr float kCustomerCameraRightX = 14.36f;
   static constexpr int kKinds = 6;
 

@@ -106,7 +106,8 @@ engine::ObjectRef FillingScene::makeDeliverable() {
   engine::GameObject& copy =
       world().copy(*original, {CustomerSide.get(), kDeliverablePosition, engine::Vec3{0, 0, 0}});
   copy.setLocalScale({kDeliverableScale, kDeliverableScale, kDeliverableScale});
-  copy.add<engine::PolygonCollider2D>();
+  float half = kDeliverableTapSide * 0.5f / kDeliverableScale;  // in the copy's own, scaled units
+  copy.add<engine::PolygonCollider2D>().points = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
   // What went into this ice cream travels with it: by the time it is delivered the stations may
   // be making another customer's order.
   const GameManager& gm = GameManager::Instance();

@@ -96,5 +96,22 @@ TEST_F(HandOver, DeliveringPaysTheChoicesThatWentIntoThatIceCream) {
   EXPECT_EQ(log.count("delivered " + customer.name() + " award=9"), 1);
 }
 
+TEST_F(HandOver, TheSmallIceCreamOnTheCounterTakesAFingertipSizedTap) {
+  build(9);
+  GameManager::Instance().counter = 5;
+  engine::ObjectRef customer = takeOrder({1, 2, 1, 2});
+  makeOrder({1, 2, 1, 2});
+  engine::GameObject* iceCream = deliverableOf(customer);
+  ASSERT_NE(iceCream, nullptr);
+  constexpr float kUnitsPerPixel = 1 / 148.0f;  // the customer area's scale
+  engine::Vec2 middle = iceCream->position().xy();
+  // Well beside it: nothing happens.
+  tapWorld(middle + engine::Vec2{110, 0} * kUnitsPerPixel);
+  EXPECT_EQ(log.count("delivered " + customer.name() + " award=12"), 0);
+  // Near the corner of an 80-pixel square around it, where a finger lands on a phone.
+  tapWorld(middle + engine::Vec2{-38, 38} * kUnitsPerPixel);
+  EXPECT_EQ(log.count("delivered " + customer.name() + " award=12"), 1);
+}
+
 }  // namespace
 }  // namespace game::testing
