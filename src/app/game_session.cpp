@@ -9,6 +9,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/storage/data_folder.h"
+#include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
 #include "state/game_manager.h"
 
@@ -96,6 +97,9 @@ void startFirstScene(engine::Engine& engine, const Options& options) {
     gm.Manager_NumberOfCoins = tuning.NumberOfCoins;
   }
   engine.world().loadSceneNow(scene);
+  // Canvases are placed in front of their cameras once a frame; placing them now means a picture
+  // taken before the first frame shows the scene as it will be, not raw reference pixels.
+  engine.ui().layoutCanvases();
 }
 
 }  // namespace app

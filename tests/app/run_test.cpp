@@ -57,4 +57,14 @@ TEST(Run, AOneOffScreenshotIsWrittenAsAPng) {
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
 }
 
+TEST(Run, AScreenshotBeforeTheFirstFrameShowsTheSceneAlreadyPlaced) {
+  // Unplaced canvases would be drawn at raw reference-pixel scale: a blank picture, slowly.
+  TempFolder data;
+  std::string png = data.path() + "/first.png";
+  GameRun run = runGame("--headless --quiet --data-dir " + data.path() + " --script -", "shot " + png + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  ASSERT_TRUE(std::filesystem::exists(png));
+  EXPECT_GT(std::filesystem::file_size(png), 100000u);  // the drawn menu, not a flat colour
+}
+
 }  // namespace
