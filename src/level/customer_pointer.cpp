@@ -12,9 +12,11 @@ void CustomerPointer::onUpdate() {
   engine::GameObject* cams = Cams.get();
   const CustomerManager* spawner = cams ? cams->get<CustomerManager>() : nullptr;
   if (!spawner) return;
-  // The waiting customer nearest the middle of the view: seats run on beyond both edges.
+  // The waiting customer whose pointer spot is nearest the middle of the view: seats run on
+  // beyond both edges, and the spot is left of the customer, so of two customers as far left as
+  // right of the middle the left one would have its pointer out of view.
   const engine::GameObject* nearest = nullptr;
-  float viewX = cams->position().x;
+  float viewX = cams->position().x - besideFace.x;
   for (const engine::ObjectRef& customer : spawner->arrayOfGeneratedCharactersInScene) {
     const engine::GameObject* c = customer.get();
     if (!c || c->destroyPending() || !c->activeInHierarchy()) continue;

@@ -7,8 +7,8 @@
 namespace game {
 
 // Keeps the level-1 pointer at the customers beside a customer still waiting for their order to
-// be taken (the one nearest the middle of the view), pointing at their face: their order bubble
-// is above them. Where nobody waits, it stays where it was.
+// be taken (the one whose pointer spot is nearest the middle of the view), pointing at their
+// face: their order bubble is above them. Where nobody waits, it stays where it was.
 class CustomerPointer : public engine::Cloneable<CustomerPointer, engine::Behaviour> {
  public:
   engine::ObjectRef Cams;                    // the customer-area camera with the spawner

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "level/customer_pointer.h"
 #include "level/focus_pause.h"
 #include "level/level_scenario.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 
@@ -54,6 +57,24 @@ TEST_F(LevelClockTest, StartShowsTheTargetAndRunsTheClockFromTheLevelTime) {
   EXPECT_FALSE(shown("TaskPopUp"));
   EXPECT_EQ(clockLabel(), "02:03");
   EXPECT_FALSE(shown("OrderPop"));  // only level 1 has the hint
+}
+
+TEST_F(LevelClockTest, LevelOnePointerStandsInViewBesideAWaitingCustomer) {
+  startLevel(1, 120, 30);
+  wait(12);  // the first customers have sat down, some beyond the view
+  engine::GameObject* view = find("CustomerCamera");
+  const engine::Camera* camera = view->get<engine::Camera>();
+  float halfWidth = camera->orthographicSize * camera->aspect;
+  engine::GameObject* pointer = find("CustomerSceneIndication");
+  // The arrow is half a unit long and bobs a little to the right of its spot.
+  EXPECT_LT(std::fabs(pointer->position().x - view->position().x), halfWidth - 0.6f);
+  const game::CustomerManager* spawner = first<game::CustomerManager>();
+  bool beside = false;
+  for (const engine::ObjectRef& customer : spawner->arrayOfGeneratedCharactersInScene)
+    if (const engine::GameObject* c = customer.get())
+      beside = beside || std::fabs(c->position().x + game::CustomerPointer().besideFace.x -
+                                   pointer->position().x) < 0.01f;
+  EXPECT_TRUE(beside);
 }
 
 TEST_F(LevelClockTest, LevelOneHintsAtTheCustomersAfterTheTaskPopUp) {
