@@ -27,6 +27,13 @@ constexpr engine::Color kClockWarningColour{0.92f, 0.25f, 0.25f, 1};
 void setIndicationVisible(engine::Engine& engine, bool visible) {
   setPointerVisible(engine, "CustomerSceneIndication", visible);
 }
+
+// A player who took an order before the hint is at the stations: the hint would only cover them.
+bool anOrderIsOpen(const engine::ObjectRef& cams) {
+  const engine::GameObject* camera = cams.get();
+  const CustomerManager* spawner = camera ? camera->get<CustomerManager>() : nullptr;
+  return spawner && !spawner->OrderList.empty();
+}
 }  // namespace
 
 std::string clockText(float secondsLeft) {
@@ -56,6 +63,7 @@ void TimeManaging::showTaskPopUp(float seconds) {
 }
 
 void TimeManaging::onUpdate() {
+  if (OrderPop.activeSelf() && anOrderIsOpen(Cams)) OrderPop.setActive(false);
   clockStep();
 }
 
@@ -144,7 +152,7 @@ void TimeManaging::destroyEveryCustomer() {
 
 void TimeManaging::RemovingStrartinPopUp() {
   TaskPopUp.setActive(false);
-  if (GameManager::Instance().lv != 1) return;
+  if (GameManager::Instance().lv != 1 || anOrderIsOpen(Cams)) return;
   OrderPop.setActive(true);
   invoke("TapOrderPop", kHintPopUpSeconds);
 }

@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
@@ -131,6 +132,31 @@ TEST_F(LevelClockTest, TimeRunningOutLosesWithTheFailedPanel) {
 TEST_F(LevelClockTest, LevelTimeOfATenthOrLessEndsOnTheFirstStep) {
   startLevel(4, 0.1f, 30);
   EXPECT_TRUE(shown("LevelFailed"));
+}
+
+TEST_F(LevelClockTest, LevelOneHintGoesOnceThePlayerHasTakenAnOrder) {
+  startLevel(1, 120, 30);
+  wait(2.6f);
+  ASSERT_TRUE(shown("OrderPop"));
+  auto* spawner = level().Cams->get<game::CustomerManager>();
+  // The player is quick: the first customer to sit down is tapped while the hint still shows.
+  for (int frame = 0; frame < 120 && spawner->OrderList.empty(); ++frame) {
+    for (const engine::ObjectRef& customer : spawner->arrayOfGeneratedCharactersInScene) {
+      auto* box = customer ? customer->get<engine::BoxCollider2D>() : nullptr;
+      if (!box || !box->isActiveAndEnabled()) continue;
+      engine::Vec2 at = box->worldBounds().centre();
+      engine::Vec3 s = engine->mainCamera()->worldToScreen({at.x, at.y, 0});
+      engine->input().feedPointerDown({s.x, s.y});
+      engine->input().feedPointerUp({s.x, s.y});
+      break;
+    }
+    step();
+  }
+  ASSERT_FALSE(spawner->OrderList.empty());
+  step();
+  EXPECT_FALSE(shown("OrderPop"));  // it would only cover the stations
+  wait(3);
+  EXPECT_FALSE(shown("OrderPop"));
 }
 
 TEST_F(LevelClockTest, EndOfTheLevelDestroysEveryCustomerTheSpawnerMade) {
