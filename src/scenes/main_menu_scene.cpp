@@ -56,8 +56,9 @@ GameObject& buildPrivacyPanel(World& world, GameObject& canvas, MainMenu& menuBe
                  "time with the shield button.",
                  {0, 30}, body);
   GameObject& buttons = world.create("PolicyButtons", &panel);
+  // Two words on each, no icons: the answers read alike, in one size, as in the exit dialog.
   menu::addCaptionButton(world, buttons, "AcceptButton", "go", "Yes, fine", {-150, -175}, {260, 100},
-                         menuBehaviour, "AcceptBtn", "icon_check");
+                         menuBehaviour, "AcceptBtn");
   menu::addCaptionButton(world, buttons, "DeclineButton", "neutral", "No, thanks", {150, -175}, {260, 100},
                          menuBehaviour, "CloseBtn");
   menuBehaviour.Policy = policy;
