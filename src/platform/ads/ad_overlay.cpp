@@ -72,9 +72,15 @@ void addBanner(World& world, GameObject& canvas) {
   consent.bold = false;
 }
 
+// The card's picture leaves a calm side with a button shape for the advert's own words.
 void addNativeAd(World& world, GameObject& canvas) {
   GameObject& native = part(world, "AdsNativeAd", canvas, {400, -146});
   picture(native, "art/native_ad.svg", {360, 220}, true);
+  Text& tag = label(part(world, "AdsNativeTag", native, {88, 34}), "Sponsored", 28, {140, 40});
+  tag.bold = false;
+  Text& action = label(part(world, "AdsNativeAction", native, {88, -40}), "Try it", 28, {104, 36});
+  action.color = {1, 1, 1, 1};
+  action.outlineWidth = 3;
 }
 
 void addInterstitial(World& world, GameObject& canvas) {

@@ -6,6 +6,7 @@
 
 #include "platform/ads/ads.h"
 #include "platform/render/render_test_support.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_test_scene.h"
 
 using namespace engine;
@@ -113,6 +114,16 @@ TEST_F(AdsTest, TheOverlayIsKeptAcrossSceneLoadsAndItsCameraDrawsAboveEveryOther
     if (c && c != own) {
       EXPECT_GT(own->depth, static_cast<Camera*>(c)->depth);
     }
+}
+
+TEST_F(AdsTest, TheNativeAdSaysWhatItIsAndWhatItsButtonDoes) {
+  ads.showNativeAd();
+  step();
+  std::vector<std::string> words;
+  for (GameObject* child : part("AdsNativeAd")->children())
+    if (const Text* text = child->get<Text>(); text && child->activeInHierarchy())
+      words.push_back(text->text);
+  EXPECT_EQ(words, (std::vector<std::string>{"Sponsored", "Try it"}));
 }
 
 TEST_F(AdsTest, HidingEverythingPutsTheOverlayAway) {
