@@ -6,6 +6,7 @@
 #include "customers/customer_manager.h"
 #include "customers/scene_lookup.h"
 #include "menus/selection_scene.h"
+#include "platform/ads/ads.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -69,6 +70,8 @@ void TimeManaging::onUpdate() {
 
 void TimeManaging::clockStep() {
   if (!timerS) return;
+  // The advert shown as the level opens covers it; the player gets those seconds back.
+  if (engine().ads().interstitialShown()) return;
   const GameManager& gm = GameManager::Instance();
   if (timeCount > kClockStopsAt && gm.total_coin < gm.Manager_NumberOfCoins) {
     timeCount -= engine().clock().deltaTime();

@@ -269,6 +269,16 @@ TEST_F(LevelClockTest, PauseKeyPausesAndContinues) {
   EXPECT_FALSE(paused());
 }
 
+TEST_F(LevelClockTest, TheClockHoldsWhileTheOpeningAdvertCoversTheLevel) {
+  ads().showInterstitial(2);  // as the level selection does on its way here
+  startLevel(2, 100.5f, 30);
+  wait(3);
+  EXPECT_EQ(level().timeCount, 100.5f);
+  closeAdvert();
+  wait(1);
+  EXPECT_EQ(clockLabel(), "01:39");
+}
+
 TEST_F(LevelClockTest, ClockTurnsRedInTheLastTenSeconds) {
   startLevel(2, 11, 30);
   engine::Text* label = level().gameObject().get<engine::Text>();
