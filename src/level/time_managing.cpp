@@ -54,6 +54,7 @@ void TimeManaging::onFirstFrame() {
   Timer = gameObject().get<engine::Text>();
   timerS = true;
   timeCount = gm.Manager_timer;
+  showClock();  // the level's time from the start, also while an advert holds the clock
   showTaskPopUp(kTaskPopUpSeconds);
 }
 

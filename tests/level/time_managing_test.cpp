@@ -274,6 +274,7 @@ TEST_F(LevelClockTest, TheClockHoldsWhileTheOpeningAdvertCoversTheLevel) {
   startLevel(2, 100.5f, 30);
   wait(3);
   EXPECT_EQ(level().timeCount, 100.5f);
+  EXPECT_EQ(clockLabel(), "01:40");
   closeAdvert();
   wait(1);
   EXPECT_EQ(clockLabel(), "01:39");
