@@ -10,7 +10,7 @@ jobs=$(nproc)
 ctest --test-dir build --output-on-failure -j "$jobs"
 # A longer crash run than the suite's 20 kills, on a fixed seed so CI runs repeat
 # (scripts/crash_test.sh KILLS without a seed picks a new one and prints it).
-./scripts/crash_test.sh 100 20261223
+./scripts/crash_test.sh 100 261223
 
 BUILD_DIR=build-sanitize ./scripts/build.sh -DICECREAM_SANITIZE=ON -DICECREAM_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -45,7 +45,9 @@ int settingFromEnvironment(const char* name, int fallback) {
   if (text == nullptr || *text == '\0') return fallback;
   char* end = nullptr;
   long value = std::strtol(text, &end, 10);
-  return *end == '\0' && value > 0 && value < 1'000'000 ? static_cast<int>(value) : fallback;
+  if (*end == '\0' && value > 0 && value < 1'000'000) return static_cast<int>(value);
+  std::fprintf(stderr, "%s=%s is not a number from 1 to 999999; using %d\n", name, text, fallback);
+  return fallback;
 }
 
 // One booking changes the balance by what a delivery earns (0 to 12 in steps of 3) or by the
