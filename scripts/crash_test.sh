@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills=${1:-200}
-seed=${2:-$(( (RANDOM << 15 | RANDOM) % 1000000 + 1 ))}
+seed=${2:-$(( (RANDOM << 15 | RANDOM) % 999999 + 1 ))}
 build_dir=${BUILD_DIR:-build}
 
 ./scripts/build.sh >/dev/null
