@@ -22,6 +22,7 @@ void CamerMovement::onPointerDown() {
 void CamerMovement::beginDrag() {
   onPointerDown();
   press = true;
+  followedX_ = CameraStartingPostion.x;
 }
 
 void CamerMovement::onUpdate() {
@@ -46,6 +47,13 @@ void CamerMovement::follow() {
   if (!view) return;
   engine::Vec2 p = engine().input().pointerPosition();
   currentTouchPosition = {p.x, p.y, 0};
+  // Something else moved the view during the drag (a delivery jumps it to the customer while
+  // the finger that tapped the ice cream is still down): the drag goes on from there instead
+  // of pulling the view back.
+  if (gameObject().position().x != followedX_) {
+    CameraStartingPostion = gameObject().position();
+    TouchStartingPosition = currentTouchPosition;
+  }
   // An orthographic view: the world distance between two screen points does not depend on
   // where the camera stands, so the moving camera does not feed back into the drag.
   engine::Vec3 now = view->screenToWorld(currentTouchPosition);
@@ -56,6 +64,7 @@ void CamerMovement::follow() {
   float factor = std::min(1.0f, engine().clock().deltaTime() * kFollowRate);
   float x = std::clamp(engine::lerp(here.x, target.x, factor), kLeftLimit, kRightLimit);
   gameObject().setPosition({x, here.y, kCameraZ});
+  followedX_ = x;
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ class CamerMovement : public engine::Cloneable<CamerMovement, engine::Behaviour>
   engine::Vec3 TouchStartingPosition;
   engine::Vec3 currentTouchPosition;
   engine::Vec3 CameraStartingPostion;
+  float followedX_ = 0;  // where the drag last put the view
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "customer_test_scene.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/text.h"
+#include "presentation/award_pop.h"
 #include "state/coins_management.h"
 
 namespace game::testing {
@@ -39,6 +40,14 @@ TEST_P(DeliveryAward, PaysThreeCoinsForEveryAttributeOfTheIceCreamThatMatchesThe
   auto* label = manager().Con->get<CoinsManagement>()->CoinsTotal.get();
   EXPECT_EQ(label->text, std::to_string(100 + award));
   EXPECT_TRUE(log.contains("delivered " + customer.name() + " award=" + std::to_string(award)));
+  // The pay pops up under the balance; a delivery that paid nothing shows nothing.
+  auto* awardPop = manager().Con->get<AwardPop>();
+  ASSERT_NE(awardPop, nullptr);
+  engine::GameObject* pop = &awardPop->label->gameObject();
+  EXPECT_EQ(pop->activeSelf(), award > 0);
+  if (award > 0) {
+    EXPECT_EQ(pop->get<engine::Text>()->text, "+" + std::to_string(award));
+  }
   const OrderKinds& o = GetParam().ordered;
   const OrderKinds& m = GetParam().made;
   EXPECT_EQ(log.contains("coneadds"), o.cone == m.cone);
@@ -74,6 +83,24 @@ TEST_F(Delivery, TheIceCreamGoesIntoTheCustomersHandAndTheCustomerStartsEating) 
   EXPECT_TRUE(camera().get<CamerMovement>()->enabled());
   step(2);
   EXPECT_NEAR(camera().position().x, customer.position().x, 1e-3f) << "the view jumps to the customer";
+}
+
+TEST_F(Delivery, AFingerRestingOnTheIceCreamForAFewFramesStillShowsTheCustomerEating) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  takeOrder(customer, {1, 1, 1, 1});
+  engine::GameObject& iceCream = handOver({1, 1, 1, 1});
+  // As the hand-over leaves it: the view at the pick-up plate, no panning while the ice cream waits.
+  camera().setPosition({CamerMovement::kRightLimit, 0, CamerMovement::kCameraZ});
+  camera().get<CamerMovement>()->setEnabled(false);
+  step();
+  engine::Vec2 at = iceCream.get<engine::PolygonCollider2D>()->worldBounds().centre();
+  engine::Vec3 s = engine.mainCamera()->worldToScreen({at.x, at.y, 0});
+  engine.input().feedPointerDown({s.x, s.y});
+  step(6);  // a real tap lasts about a tenth of a second
+  engine.input().feedPointerUp({s.x, s.y});
+  step(2);
+  EXPECT_EQ(iceCream.parent(), handOf(customer));
+  EXPECT_NEAR(camera().position().x, customer.position().x, 0.05f) << "the view stays with the customer";
 }
 
 TEST_F(Delivery, ASecondTapOnADeliveredIceCreamDoesNothing) {

@@ -68,6 +68,21 @@ INSTANTIATE_TEST_SUITE_P(Drags, PanClamp,
                          ::testing::Values(ClampCase{1100, 0, CamerMovement::kRightLimit},
                                            ClampCase{0, 1200, CamerMovement::kLeftLimit}));
 
+TEST_F(CameraPanning, AJumpOfTheViewWhileTheFingerIsStillDownIsKept) {
+  // The tap that delivers an ice cream lasts a few frames; the view jumps to the customer.
+  engine.input().feedPointerDown({700, 400});
+  engine.step(kFrame);
+  camera.setPosition({-7.2f, 0, -10});
+  for (int i = 0; i < 6; ++i) engine.step(kFrame);
+  EXPECT_FLOAT_EQ(camera.position().x, -7.2f);
+  // Moving the finger on from there still pans from where the view now is.
+  engine.input().feedPointerMove({1000, 400});
+  for (int i = 0; i < 60; ++i) engine.step(kFrame);
+  engine.input().feedPointerUp({1000, 400});
+  engine.step(kFrame);
+  EXPECT_NEAR(camera.position().x, -7.2f - 2.025f, 0.01f);
+}
+
 TEST_F(CameraPanning, StopsWhereItIsOnRelease) {
   drag(900, 600, 5);
   float x = camera.position().x;
