@@ -7,7 +7,10 @@ namespace game {
 
 void PauseKey::onUpdate() {
   TimeManaging* managing = level.get();
-  if (!managing || !engine().input().keyPressed(engine::Key::Pause)) return;
+  const engine::Input& input = engine().input();
+  // The back key of a phone (Escape on a keyboard) does the same in a level.
+  bool asked = input.keyPressed(engine::Key::Pause) || input.backReleased();
+  if (!managing || !asked) return;
   if (managing->levelRunning())
     managing->PauseBtn();
   else if (managing->paused() && !managing->LevelUpgrade.activeInHierarchy())

@@ -7,8 +7,9 @@ namespace game {
 
 class TimeManaging;
 
-// The pause key of the keyboard: pauses a running level and continues a paused one, as the
-// pause and continue buttons do. Not while the upgrade panel is open over the pause panel.
+// The pause key of the keyboard and the back key: pause a running level and continue a paused
+// one, as the pause and continue buttons do. Not while the upgrade panel is open over the pause
+// panel.
 class PauseKey : public engine::Cloneable<PauseKey, engine::Behaviour> {
  public:
   engine::ComponentRef<TimeManaging> level;

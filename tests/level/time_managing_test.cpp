@@ -260,14 +260,18 @@ TEST_F(LevelClockTest, LosingFocusAfterTheLevelOrInTheMenusChangesNothing) {
   EXPECT_FALSE(paused());
 }
 
-TEST_F(LevelClockTest, PauseKeyPausesAndContinues) {
+class PauseKeys : public LevelClockTest, public ::testing::WithParamInterface<engine::Key> {};
+
+TEST_P(PauseKeys, PauseAndContinueALevel) {
   startLevel(2, 100, 30);
-  pressKey(engine::Key::Pause);
+  pressKey(GetParam());
   EXPECT_TRUE(shown("LevelPause"));
-  pressKey(engine::Key::Pause);
+  pressKey(GetParam());
   EXPECT_FALSE(shown("LevelPause"));
   EXPECT_FALSE(paused());
 }
+
+INSTANTIATE_TEST_SUITE_P(PauseAndBack, PauseKeys, ::testing::Values(engine::Key::Pause, engine::Key::Back));
 
 TEST_F(LevelClockTest, TheClockHoldsWhileTheOpeningAdvertCoversTheLevel) {
   ads().showInterstitial(2);  // as the level selection does on its way here
