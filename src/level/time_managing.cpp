@@ -55,7 +55,9 @@ void TimeManaging::onFirstFrame() {
   timerS = true;
   timeCount = gm.Manager_timer;
   showClock();  // the level's time from the start, also while an advert holds the clock
-  showTaskPopUp(kTaskPopUpSeconds);
+  // The advert shown as the level opens would hide the task (and on level 1 the hint after it).
+  taskAfterAdvert_ = engine().ads().interstitialShown();
+  if (!taskAfterAdvert_) showTaskPopUp(kTaskPopUpSeconds);
 }
 
 void TimeManaging::showTaskPopUp(float seconds) {
@@ -65,6 +67,10 @@ void TimeManaging::showTaskPopUp(float seconds) {
 }
 
 void TimeManaging::onUpdate() {
+  if (taskAfterAdvert_ && !engine().ads().interstitialShown()) {
+    taskAfterAdvert_ = false;
+    showTaskPopUp(kTaskPopUpSeconds);
+  }
   if (OrderPop.activeSelf() && anOrderIsOpen(Cams)) OrderPop.setActive(false);
   clockStep();
 }

@@ -90,6 +90,7 @@ class TimeManaging : public engine::Cloneable<TimeManaging, engine::Behaviour> {
   bool ended_ = false;
   bool won_ = false;
   int lastWarnedSecond_ = -1;
+  bool taskAfterAdvert_ = false;  // the task pop-up waits for the opening advert to close
 };
 
 // The clock's text for this many seconds left: minutes and seconds, two digits each ("02:05").

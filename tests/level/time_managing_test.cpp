@@ -284,6 +284,20 @@ TEST_F(LevelClockTest, TheClockHoldsWhileTheOpeningAdvertCoversTheLevel) {
   EXPECT_EQ(clockLabel(), "01:39");
 }
 
+TEST_F(LevelClockTest, TheTaskAndTheLevelOneHintWaitForTheOpeningAdvertToClose) {
+  ads().showInterstitial(2);
+  startLevel(1, 120, 30);
+  wait(4);
+  EXPECT_FALSE(shown("TaskPopUp"));
+  EXPECT_FALSE(shown("OrderPop"));
+  closeAdvert();
+  EXPECT_TRUE(shown("TaskPopUp"));
+  EXPECT_EQ(find("TaskText")->get<engine::Text>()->text, "30");
+  wait(2.6f);
+  EXPECT_FALSE(shown("TaskPopUp"));
+  EXPECT_TRUE(shown("OrderPop"));
+}
+
 TEST_F(LevelClockTest, ClockTurnsRedInTheLastTenSeconds) {
   startLevel(2, 11, 30);
   engine::Text* label = level().gameObject().get<engine::Text>();
