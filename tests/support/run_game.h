@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/temp_folder.h"
+
 // Runs the game binary as a separate process with a shell-quoted argument string and collects
 // what it printed, so tests see exactly what a player or a CI job sees.
 struct GameRun {
@@ -40,22 +42,3 @@ inline GameRun runGame(const std::string& arguments, const std::string& input = 
   if (!inputFile.empty()) std::filesystem::remove(inputFile);
   return run;
 }
-
-// A fresh data folder, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/icecream-data-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};

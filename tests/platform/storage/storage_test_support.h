@@ -12,30 +12,11 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "support/temp_folder.h"
 
 namespace engine::storage_test {
 
-// A fresh folder per test, removed afterwards, so tests never see each other's files.
-class TempFolder {
- public:
-  TempFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/icecream-storage-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using ::TempFolder;
 
 // A log that stays off stderr and remembers each line with its level.
 struct RecordedLog {
