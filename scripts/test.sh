@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs=$(nproc)
+./scripts/check_format.sh
 
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"

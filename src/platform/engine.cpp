@@ -44,9 +44,15 @@ Engine::~Engine() {
   world_.clear();
 }
 
-void Engine::setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
-void Engine::setApp(std::unique_ptr<AppServices> app) { app_ = std::move(app); }
-void Engine::setAds(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
+void Engine::setAudio(std::unique_ptr<Audio> audio) {
+  audio_ = std::move(audio);
+}
+void Engine::setApp(std::unique_ptr<AppServices> app) {
+  app_ = std::move(app);
+}
+void Engine::setAds(std::unique_ptr<Ads> ads) {
+  ads_ = std::move(ads);
+}
 
 Camera* Engine::mainCamera() {
   for (GameObject* o : world_.findAllWithTag("MainCamera"))

@@ -31,16 +31,16 @@ class Camera;
 // The steps of one frame, in the order they run. This enum and Engine::step are the one place
 // where the order is written down; tests observe it through setPhaseObserver.
 enum class FramePhase {
-  Input,         // latch the pointer and keys fed since the last frame
-  Physics,       // fixed physics steps by scaled time, then contact and trigger callbacks
-  Pointer,       // pointer events on colliders and UI buttons
-  FirstFrame,    // first-frame hooks of behaviours created before this frame
-  Update,        // per-frame hooks
-  Scheduled,     // due delayed calls and timed routines
-  Tweens,        // tweens
-  Animation,     // animation controllers and their events
-  Particles,     // particle emitters
-  EndOfFrame,    // destructions, then a pending scene load
+  Input,       // latch the pointer and keys fed since the last frame
+  Physics,     // fixed physics steps by scaled time, then contact and trigger callbacks
+  Pointer,     // pointer events on colliders and UI buttons
+  FirstFrame,  // first-frame hooks of behaviours created before this frame
+  Update,      // per-frame hooks
+  Scheduled,   // due delayed calls and timed routines
+  Tweens,      // tweens
+  Animation,   // animation controllers and their events
+  Particles,   // particle emitters
+  EndOfFrame,  // destructions, then a pending scene load
 };
 
 struct EngineSetup {

@@ -17,6 +17,8 @@ GameManager& GameManager::Instance() {
   return *s;
 }
 
-void GameManager::ResetForTests() { slot().reset(new GameManager()); }
+void GameManager::ResetForTests() {
+  slot().reset(new GameManager());
+}
 
 }  // namespace game

@@ -18,43 +18,43 @@ class GameManager {
  public:
   static GameManager& Instance();
 
-  engine::Vec3 v_LastPosition;     // carried
-  engine::Vec3 v_CurrentPosition;  // carried
-  int i_TruckNo = 1;               // carried
-  int i_TruckColorNo = 3;          // carried
-  int i_SelectedCar = 1;           // carried
-  int i_SelectedColor = 1;         // carried
-  int i_SelectedSticker = 0;       // carried
-  int i_SelectedAddon = 0;         // carried
-  int i_SelectedLight = 0;         // carried
-  int i_SelectedTyre = 1;          // carried
-  int i_SelectedSmiley = 0;        // carried
-  int i_SelectedBg = 0;            // carried
-  bool b_ExitDialogEnable = false; // carried
-  float f_StickerX = 0;            // carried
-  float f_StickerY = 0;            // carried
-  float f_SmileyX = 0;             // carried
-  float f_SmileyY = 0;             // carried
-  float f_AddonX = 0;              // carried
-  float f_AddonY = 0;              // carried
-  float f_SoapDummyValue = 0;      // carried
-  float f_ShowerDummyValue = 0;    // carried
-  std::string s_DialogObjectName;  // carried
+  engine::Vec3 v_LastPosition;      // carried
+  engine::Vec3 v_CurrentPosition;   // carried
+  int i_TruckNo = 1;                // carried
+  int i_TruckColorNo = 3;           // carried
+  int i_SelectedCar = 1;            // carried
+  int i_SelectedColor = 1;          // carried
+  int i_SelectedSticker = 0;        // carried
+  int i_SelectedAddon = 0;          // carried
+  int i_SelectedLight = 0;          // carried
+  int i_SelectedTyre = 1;           // carried
+  int i_SelectedSmiley = 0;         // carried
+  int i_SelectedBg = 0;             // carried
+  bool b_ExitDialogEnable = false;  // carried
+  float f_StickerX = 0;             // carried
+  float f_StickerY = 0;             // carried
+  float f_SmileyX = 0;              // carried
+  float f_SmileyY = 0;              // carried
+  float f_AddonX = 0;               // carried
+  float f_AddonY = 0;               // carried
+  float f_SoapDummyValue = 0;       // carried
+  float f_ShowerDummyValue = 0;     // carried
+  std::string s_DialogObjectName;   // carried
 
   // Orders that reached the cream station since the process started; never reset, so the
   // tutorial pointers show only for the very first order of a run (and only on level 1).
   int counter = 0;
-  int Coins = 1000;  // the balance; replaced by the stored one when the gameplay scene starts
-  int lv = 17;       // the level being played, 1 to 20
-  int hatcount = 0;          // carried
-  int Clawcount = 0;         // carried
-  int SlotSlection = 1;      // carried
-  std::string TagToBeTransfer;  // carried
-  int SlotActivity = 0;      // carried
-  bool endingofitmes = false;  // carried
-  float Manager_timer = 1200;  // the level's playing time in seconds
-  int Manager_customer = 0;    // copied from the level button; unused
-  int Manager_NumberOfItems = 0;  // copied from the level button; unused
+  int Coins = 1000;                // the balance; replaced by the stored one when the gameplay scene starts
+  int lv = 17;                     // the level being played, 1 to 20
+  int hatcount = 0;                // carried
+  int Clawcount = 0;               // carried
+  int SlotSlection = 1;            // carried
+  std::string TagToBeTransfer;     // carried
+  int SlotActivity = 0;            // carried
+  bool endingofitmes = false;      // carried
+  float Manager_timer = 1200;      // the level's playing time in seconds
+  int Manager_customer = 0;        // copied from the level button; unused
+  int Manager_NumberOfItems = 0;   // copied from the level button; unused
   int Manager_NumberOfCoins = 11;  // the level's coin target
   int Manager_GainedCoins = 0;     // coins earned by the delivery being booked
   int CustomerServed = 0;          // carried
@@ -76,9 +76,9 @@ class GameManager {
   int TopingItemSelectionForEnd = 2;
   int ChunkForEnd = 2;
 
-  int total_coin = 0;        // coins earned in the current level
-  int refrencenumber = 0;    // carried
-  bool p1 = false;           // a finished ice cream waits in the customer area
+  int total_coin = 0;      // coins earned in the current level
+  int refrencenumber = 0;  // carried
+  bool p1 = false;         // a finished ice cream waits in the customer area
 
   // Back to the defaults of a fresh process. The game never calls this; tests and the
   // headless runner's repeated runs in one process do.

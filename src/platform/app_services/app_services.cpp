@@ -29,6 +29,8 @@ bool AppServices::openUrl(std::string_view url) {
   return launchBrowser(lastUrl_);
 }
 
-bool AppServices::launchBrowser(const std::string&) { return true; }
+bool AppServices::launchBrowser(const std::string&) {
+  return true;
+}
 
 }  // namespace engine

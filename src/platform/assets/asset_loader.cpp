@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-bool isAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+bool isAbsolute(std::string_view path) {
+  return !path.empty() && path.front() == '/';
+}
 
 std::string join(const std::string& root, std::string_view relative) {
   if (root.empty()) return std::string(relative);
@@ -21,9 +23,12 @@ std::string join(const std::string& root, std::string_view relative) {
 
 const char* weightSuffix(FontWeight weight) {
   switch (weight) {
-    case FontWeight::Regular: return "Regular";
-    case FontWeight::Medium: return "Medium";
-    case FontWeight::Bold: return "Bold";
+    case FontWeight::Regular:
+      return "Regular";
+    case FontWeight::Medium:
+      return "Medium";
+    case FontWeight::Bold:
+      return "Bold";
   }
   return "Bold";
 }

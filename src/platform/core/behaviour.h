@@ -26,7 +26,8 @@ class MethodTable {
 
   template <class T>
   MethodTable& add(std::string name, void (T::*method)()) {
-    entries_.push_back({std::move(name), false, [method](Behaviour& b, int) { (static_cast<T&>(b).*method)(); }});
+    entries_.push_back(
+        {std::move(name), false, [method](Behaviour& b, int) { (static_cast<T&>(b).*method)(); }});
     return *this;
   }
   template <class T>

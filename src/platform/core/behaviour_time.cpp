@@ -10,14 +10,24 @@ void Behaviour::invoke(std::string_view method, float delaySeconds) {
   engine().scheduler().invoke(*this, method, delaySeconds);
 }
 
-void Behaviour::cancelInvoke(std::string_view method) { engine().scheduler().cancelInvoke(*this, method); }
+void Behaviour::cancelInvoke(std::string_view method) {
+  engine().scheduler().cancelInvoke(*this, method);
+}
 
-void Behaviour::cancelInvoke() { engine().scheduler().cancelInvoke(*this); }
+void Behaviour::cancelInvoke() {
+  engine().scheduler().cancelInvoke(*this);
+}
 
-bool Behaviour::isInvoking(std::string_view method) const { return engine().scheduler().isInvoking(*this, method); }
+bool Behaviour::isInvoking(std::string_view method) const {
+  return engine().scheduler().isInvoking(*this, method);
+}
 
-void Behaviour::startRoutine(Routine routine) { engine().scheduler().startRoutine(*this, std::move(routine)); }
+void Behaviour::startRoutine(Routine routine) {
+  engine().scheduler().startRoutine(*this, std::move(routine));
+}
 
-void Behaviour::stopAllRoutines() { engine().scheduler().stopAllRoutines(*this); }
+void Behaviour::stopAllRoutines() {
+  engine().scheduler().stopAllRoutines(*this);
+}
 
 }  // namespace engine

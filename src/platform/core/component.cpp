@@ -5,8 +5,12 @@
 
 namespace engine {
 
-World& Component::world() const { return owner_->world(); }
-Engine& Component::engine() const { return owner_->world().engine(); }
+World& Component::world() const {
+  return owner_->world();
+}
+Engine& Component::engine() const {
+  return owner_->world().engine();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

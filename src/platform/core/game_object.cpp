@@ -9,7 +9,9 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
-Engine& GameObject::engine() const { return world_->engine(); }
+Engine& GameObject::engine() const {
+  return world_->engine();
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_) {
@@ -30,7 +32,9 @@ void GameObject::setActive(bool active) {
   if (active && activeInHierarchy()) world_->onActivated(*this);
 }
 
-void GameObject::destroy() { world_->destroy(*this); }
+void GameObject::destroy() {
+  world_->destroy(*this);
+}
 
 GameObject* GameObject::root() {
   GameObject* o = this;
@@ -60,7 +64,9 @@ void GameObject::removeChild(GameObject* child) {
 }
 
 namespace {
-float safeDivide(float a, float b) { return b == 0.0f ? a : a / b; }
+float safeDivide(float a, float b) {
+  return b == 0.0f ? a : a / b;
+}
 }  // namespace
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {

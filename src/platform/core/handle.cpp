@@ -13,7 +13,9 @@ ObjectRef::ObjectRef(GameObject* object) {
   generation_ = object->slotGeneration();
 }
 
-GameObject* ObjectRef::get() const { return world_ ? world_->resolve(index_, generation_) : nullptr; }
+GameObject* ObjectRef::get() const {
+  return world_ ? world_->resolve(index_, generation_) : nullptr;
+}
 
 void ObjectRef::setActive(bool active) const {
   if (auto* o = get()) o->setActive(active);

@@ -22,7 +22,7 @@ class ObjectRef {
   ObjectRef(World* world, uint32_t index, uint32_t generation)
       : world_(world), index_(index), generation_(generation) {}
   // Implicit on purpose: passing a live object where a handle is kept is the common case.
-  ObjectRef(GameObject* object);  // NOLINT(google-explicit-constructor)
+  ObjectRef(GameObject* object);                         // NOLINT(google-explicit-constructor)
   ObjectRef(GameObject& object) : ObjectRef(&object) {}  // NOLINT
 
   GameObject* get() const;

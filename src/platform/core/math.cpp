@@ -64,7 +64,9 @@ Vec3 Affine::applyVector(Vec3 v) const {
           m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
-Vec3 Affine::apply(Vec3 p) const { return applyVector(p) + t; }
+Vec3 Affine::apply(Vec3 p) const {
+  return applyVector(p) + t;
+}
 
 Affine operator*(const Affine& a, const Affine& b) {
   Affine r;

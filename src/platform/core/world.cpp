@@ -8,7 +8,9 @@ namespace engine {
 
 World::World(Engine* engine) : engine_(engine) {}
 
-World::~World() { clear(); }
+World::~World() {
+  clear();
+}
 
 void World::clear() {
   for (GameObject* root : roots()) free(*root);
@@ -68,13 +70,15 @@ Component* World::resolveComponent(uint32_t index, uint32_t generation) const {
 
 GameObject* World::find(std::string_view name) const {
   for (const auto& slot : objects_)
-    if (slot.object && slot.object->name() == name && slot.object->activeInHierarchy()) return slot.object.get();
+    if (slot.object && slot.object->name() == name && slot.object->activeInHierarchy())
+      return slot.object.get();
   return nullptr;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
   for (const auto& slot : objects_)
-    if (slot.object && slot.object->tag() == tag && slot.object->activeInHierarchy()) return slot.object.get();
+    if (slot.object && slot.object->tag() == tag && slot.object->activeInHierarchy())
+      return slot.object.get();
   return nullptr;
 }
 
@@ -211,8 +215,8 @@ GameObject& World::copy(const GameObject& original, const CopyPlacement& placeme
   CopyRemapper remap;
   std::vector<Component*> cloned;
 
-  std::function<GameObject&(const GameObject&, GameObject*)> copyNode = [&](const GameObject& from,
-                                                                             GameObject* parent) -> GameObject& {
+  std::function<GameObject&(const GameObject&, GameObject*)> copyNode =
+      [&](const GameObject& from, GameObject* parent) -> GameObject& {
     GameObject& to = allocate(from.name());
     to.tag_ = from.tag_;
     to.active_ = from.active_;
@@ -305,7 +309,9 @@ void World::registerScene(int index, std::string name, SceneBuilder builder) {
   scenes_[index] = {std::move(name), std::move(builder)};
 }
 
-void World::loadScene(int index) { pendingScene_ = index; }
+void World::loadScene(int index) {
+  pendingScene_ = index;
+}
 
 std::string World::sceneName(int index) const {
   auto it = scenes_.find(index);
@@ -321,7 +327,8 @@ void World::applyPendingLoad() {
 
 void World::loadSceneNow(int index) {
   auto it = scenes_.find(index);
-  if (it == scenes_.end()) throw std::out_of_range("no scene is registered under index " + std::to_string(index));
+  if (it == scenes_.end())
+    throw std::out_of_range("no scene is registered under index " + std::to_string(index));
   for (GameObject* root : roots())
     if (!root->keepAcrossLoads()) destroy(*root);
   flushDestroyed();

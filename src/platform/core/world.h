@@ -61,9 +61,7 @@ class World {
 
   // Components of a family in attach order. Entries may be null (freed this frame); the
   // vector may grow while it is walked, so walk it by index.
-  const std::vector<Component*>& family(ComponentFamily f) const {
-    return families_[static_cast<size_t>(f)];
-  }
+  const std::vector<Component*>& family(ComponentFamily f) const { return families_[static_cast<size_t>(f)]; }
 
   void destroy(GameObject& object);
   void destroy(Component& component);

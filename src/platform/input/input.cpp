@@ -8,7 +8,9 @@ void Input::feedPointerDown(Vec2 position) {
   pendingPosition_ = position;
 }
 
-void Input::feedPointerMove(Vec2 position) { pendingPosition_ = position; }
+void Input::feedPointerMove(Vec2 position) {
+  pendingPosition_ = position;
+}
 
 void Input::feedPointerUp(Vec2 position) {
   pendingUp_ = true;

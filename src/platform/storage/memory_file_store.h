@@ -12,7 +12,8 @@ namespace engine {
 // touches the player's real settings.
 class MemoryFileStore final : public FileStore {
  public:
-  std::optional<std::string> read(const std::string& path, std::size_t maxBytes, std::string& error) override {
+  std::optional<std::string> read(const std::string& path, std::size_t maxBytes,
+                                  std::string& error) override {
     auto it = files_.find(path);
     if (it == files_.end()) {
       error = "no such file";

@@ -24,7 +24,9 @@ bool ownerStillThere(const ComponentHandle& owner) {
   return c && !c->destroyPending() && !c->gameObject().destroyPending();
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
@@ -32,8 +34,8 @@ void DelayedCalls::invoke(Behaviour& owner, std::string_view method, float delay
   const std::string objectName = owner.gameObject().name();
   const MethodTable::Entry* entry = owner.methods().find(method);
   if (!entry) {
-    warnOnce(objectName + '\n' + std::string(method), "invoke: " + quoted(objectName) + " has no method " +
-                                                          quoted(method) + "; the call is dropped");
+    warnOnce(objectName + '\n' + std::string(method),
+             "invoke: " + quoted(objectName) + " has no method " + quoted(method) + "; the call is dropped");
     return;
   }
   if (entry->takesInt) {
@@ -70,7 +72,8 @@ CallId DelayedCalls::add(Call call, float delaySeconds, std::string_view what) {
 void DelayedCalls::cancelInvoke(const Behaviour& owner, std::string_view method) {
   ComponentHandle handle(&owner);
   for (Call& call : calls_)
-    if (call.pending && call.owner == handle && !call.method.empty() && call.method == method) call.pending = false;
+    if (call.pending && call.owner == handle && !call.method.empty() && call.method == method)
+      call.pending = false;
 }
 
 void DelayedCalls::cancelInvoke(const Behaviour& owner) {
@@ -92,7 +95,8 @@ void DelayedCalls::cancel(CallId id) {
 }
 
 size_t DelayedCalls::pendingCount() const {
-  return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.pending; }));
+  return static_cast<size_t>(
+      std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.pending; }));
 }
 
 void DelayedCalls::runDue() {

@@ -28,9 +28,15 @@ struct WaitUnscaledSeconds {
 // (per-frame hooks run at time scale 0 too).
 struct NextFrame {};
 
-inline WaitSeconds wait(float seconds) { return {seconds}; }
-inline WaitUnscaledSeconds waitUnscaled(float seconds) { return {seconds}; }
-inline NextFrame nextFrame() { return {}; }
+inline WaitSeconds wait(float seconds) {
+  return {seconds};
+}
+inline WaitUnscaledSeconds waitUnscaled(float seconds) {
+  return {seconds};
+}
+inline NextFrame nextFrame() {
+  return {};
+}
 
 // A timed routine: a C++20 coroutine started by Behaviour::startRoutine and owned by that
 // behaviour. Its first step runs at once, up to its first co_await; later steps run in the

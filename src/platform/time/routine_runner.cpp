@@ -40,7 +40,8 @@ RoutineRunner::~RoutineRunner() {
 RoutineId RoutineRunner::start(Behaviour& owner, Routine routine) {
   if (!routine.valid()) return 0;
   GameObject& object = owner.gameObject();
-  if (owner.destroyPending() || object.destroyPending()) return 0;  // silently, like any call on a dying object
+  if (owner.destroyPending() || object.destroyPending())
+    return 0;  // silently, like any call on a dying object
   if (!object.activeInHierarchy()) {
     log_.warning("startRoutine: \"" + object.name() + "\" is inactive, so the routine is not started");
     return 0;
@@ -55,7 +56,8 @@ RoutineId RoutineRunner::start(Behaviour& owner, Routine routine) {
   if (startDepth_ >= kMaxNestedStarts) {
     if (!warnedDeepStart_)
       log_.warning("startRoutine: routines of " + ownerName(entry.owner) + " start each other " +
-                   std::to_string(kMaxNestedStarts) + " deep without waiting; the next one starts a frame later");
+                   std::to_string(kMaxNestedStarts) +
+                   " deep without waiting; the next one starts a frame later");
     warnedDeepStart_ = true;
     return entry.id;
   }
@@ -88,18 +90,27 @@ void RoutineRunner::noteWait(Entry& entry) {
   entry.waitKind = wait.kind;
   entry.waitingSinceFrame = clock_.frameCount();
   switch (wait.kind) {
-    case RoutineWait::Kind::NextFrame: entry.due = 0; break;
-    case RoutineWait::Kind::ScaledSeconds: entry.due = clock_.time() + seconds; break;
-    case RoutineWait::Kind::UnscaledSeconds: entry.due = clock_.unscaledTime() + seconds; break;
+    case RoutineWait::Kind::NextFrame:
+      entry.due = 0;
+      break;
+    case RoutineWait::Kind::ScaledSeconds:
+      entry.due = clock_.time() + seconds;
+      break;
+    case RoutineWait::Kind::UnscaledSeconds:
+      entry.due = clock_.unscaledTime() + seconds;
+      break;
   }
 }
 
 bool RoutineRunner::isDue(const Entry& entry) const {
   if (entry.waitingSinceFrame >= clock_.frameCount()) return false;  // never in the frame it began waiting
   switch (entry.waitKind) {
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::ScaledSeconds: return clock_.time() + kTimeSlack >= entry.due;
-    case RoutineWait::Kind::UnscaledSeconds: return clock_.unscaledTime() + kTimeSlack >= entry.due;
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::ScaledSeconds:
+      return clock_.time() + kTimeSlack >= entry.due;
+    case RoutineWait::Kind::UnscaledSeconds:
+      return clock_.unscaledTime() + kTimeSlack >= entry.due;
   }
   return true;
 }
@@ -147,8 +158,8 @@ bool RoutineRunner::isRunning(RoutineId id) const {
 }
 
 size_t RoutineRunner::runningCount() const {
-  return static_cast<size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.frame && !e.stopRequested; }));
+  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                           [](const Entry& e) { return e.frame && !e.stopRequested; }));
 }
 
 void RoutineRunner::resumeDue() {

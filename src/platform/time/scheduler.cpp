@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Scheduler::Scheduler(Engine& engine) : calls_(engine.clock(), engine.log()), routines_(engine.clock(), engine.log()) {}
+Scheduler::Scheduler(Engine& engine)
+    : calls_(engine.clock(), engine.log()), routines_(engine.clock(), engine.log()) {}
 
 void Scheduler::update() {
   calls_.runDue();

@@ -37,7 +37,9 @@ class Scheduler {
   void cancel(CallId id) { calls_.cancel(id); }
   size_t pendingCalls() const { return calls_.pendingCount(); }
 
-  RoutineId startRoutine(Behaviour& owner, Routine routine) { return routines_.start(owner, std::move(routine)); }
+  RoutineId startRoutine(Behaviour& owner, Routine routine) {
+    return routines_.start(owner, std::move(routine));
+  }
   void stopRoutine(RoutineId id) { routines_.stop(id); }
   void stopAllRoutines(const Behaviour& owner) { routines_.stopAll(owner); }
   bool isRunning(RoutineId id) const { return routines_.isRunning(id); }

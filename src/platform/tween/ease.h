@@ -39,11 +39,11 @@ enum class Ease : uint8_t {
 };
 
 inline constexpr std::array kAllEases = {
-    Ease::Linear,    Ease::InQuad,     Ease::OutQuad,      Ease::InOutQuad,  Ease::InCubic,   Ease::OutCubic,
-    Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,     Ease::InOutQuart, Ease::InSine,    Ease::OutSine,
-    Ease::InOutSine, Ease::InExpo,     Ease::OutExpo,      Ease::InOutExpo,  Ease::InCirc,    Ease::OutCirc,
-    Ease::InOutCirc, Ease::InBack,     Ease::OutBack,      Ease::InOutBack,  Ease::InElastic, Ease::OutElastic,
-    Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,   Ease::InOutBounce,
+    Ease::Linear,       Ease::InQuad,   Ease::OutQuad,   Ease::InOutQuad,   Ease::InCubic,   Ease::OutCubic,
+    Ease::InOutCubic,   Ease::InQuart,  Ease::OutQuart,  Ease::InOutQuart,  Ease::InSine,    Ease::OutSine,
+    Ease::InOutSine,    Ease::InExpo,   Ease::OutExpo,   Ease::InOutExpo,   Ease::InCirc,    Ease::OutCirc,
+    Ease::InOutCirc,    Ease::InBack,   Ease::OutBack,   Ease::InOutBack,   Ease::InElastic, Ease::OutElastic,
+    Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce,
 };
 
 // The eased progress for a linear progress t in [0, 1] (clamped). Exactly 0 at 0 and exactly 1

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-int cycleCount(int count) { return count < 0 ? -1 : std::max(1, count); }
+int cycleCount(int count) {
+  return count < 0 ? -1 : std::max(1, count);
+}
 }  // namespace
 
 TweenRef TweenRef::setEase(Ease ease) const {
@@ -50,7 +52,9 @@ TweenRef TweenRef::onComplete(std::function<void()> callback) const {
   return *this;
 }
 
-bool TweenRef::isActive() const { return tweens_ && tweens_->find(*this); }
+bool TweenRef::isActive() const {
+  return tweens_ && tweens_->find(*this);
+}
 
 void TweenRef::kill(bool complete) const {
   if (isActive()) tweens_->kill(index_, complete);

@@ -32,14 +32,18 @@ bool TweenTrack::targetAlive() const {
 
 Vec3 TweenTrack::read(const GameObject& object) const {
   switch (kind) {
-    case TweenKind::Position: return object.position();
-    case TweenKind::LocalScale: return object.localScale();
-    case TweenKind::LocalRotation: return object.localEulerAngles();
+    case TweenKind::Position:
+      return object.position();
+    case TweenKind::LocalScale:
+      return object.localScale();
+    case TweenKind::LocalRotation:
+      return object.localEulerAngles();
     case TweenKind::LocalPosition:
     case TweenKind::LocalX:
     case TweenKind::LocalY:
     case TweenKind::LocalJump:
-    case TweenKind::Float: return object.localPosition();
+    case TweenKind::Float:
+      return object.localPosition();
   }
   return {};
 }
@@ -47,15 +51,28 @@ Vec3 TweenTrack::read(const GameObject& object) const {
 void TweenTrack::write(GameObject& object, Vec3 value) const {
   Vec3 p = object.localPosition();
   switch (kind) {
-    case TweenKind::Position: object.setPosition(value); break;
-    case TweenKind::LocalScale: object.setLocalScale(value); break;
-    case TweenKind::LocalRotation: object.setLocalEulerAngles(value); break;
+    case TweenKind::Position:
+      object.setPosition(value);
+      break;
+    case TweenKind::LocalScale:
+      object.setLocalScale(value);
+      break;
+    case TweenKind::LocalRotation:
+      object.setLocalEulerAngles(value);
+      break;
     case TweenKind::LocalPosition:
-    case TweenKind::LocalJump: object.setLocalPosition(value); break;
+    case TweenKind::LocalJump:
+      object.setLocalPosition(value);
+      break;
     // Only their own axis: another tween may be moving the other one at the same time.
-    case TweenKind::LocalX: object.setLocalPosition({value.x, p.y, p.z}); break;
-    case TweenKind::LocalY: object.setLocalPosition({p.x, value.y, p.z}); break;
-    case TweenKind::Float: break;
+    case TweenKind::LocalX:
+      object.setLocalPosition({value.x, p.y, p.z});
+      break;
+    case TweenKind::LocalY:
+      object.setLocalPosition({p.x, value.y, p.z});
+      break;
+    case TweenKind::Float:
+      break;
   }
 }
 
@@ -66,7 +83,8 @@ void TweenTrack::readStart() {
   start = read(*o);
   end = goal;
   if (kind == TweenKind::LocalRotation && rotateMode == RotateMode::Shortest)
-    end = start + Vec3{shortestTurn(goal.x - start.x), shortestTurn(goal.y - start.y), shortestTurn(goal.z - start.z)};
+    end = start + Vec3{shortestTurn(goal.x - start.x), shortestTurn(goal.y - start.y),
+                       shortestTurn(goal.z - start.z)};
 }
 
 void TweenTrack::apply(float eased, float linear) {

@@ -11,7 +11,16 @@ namespace engine {
 
 class GameObject;
 
-enum class TweenKind : uint8_t { Position, LocalPosition, LocalX, LocalY, LocalScale, LocalRotation, LocalJump, Float };
+enum class TweenKind : uint8_t {
+  Position,
+  LocalPosition,
+  LocalX,
+  LocalY,
+  LocalScale,
+  LocalRotation,
+  LocalJump,
+  Float
+};
 
 // The value a tween moves and how: reads the start value when the tween starts, then writes
 // the value for each eased progress. Engine-internal, used by Tweens.

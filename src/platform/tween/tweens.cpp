@@ -54,8 +54,9 @@ TweenRef Tweens::scaleTo(ObjectRef object, Vec3 localScale, float duration) {
 }
 
 TweenRef Tweens::localRotateTo(ObjectRef object, Vec3 localEulerDegrees, float duration, RotateMode mode) {
-  return make({.kind = TweenKind::LocalRotation, .target = object, .goal = localEulerDegrees, .rotateMode = mode},
-              duration);
+  return make(
+      {.kind = TweenKind::LocalRotation, .target = object, .goal = localEulerDegrees, .rotateMode = mode},
+      duration);
 }
 
 TweenRef Tweens::localJump(ObjectRef object, Vec3 localTarget, float power, int jumpCount, float duration) {
@@ -81,8 +82,8 @@ TweenRef Tweens::tweenFloat(ObjectRef owner, float from, float to, float duratio
 TweenRef Tweens::make(TweenTrack track, float duration) {
   if (!track.targetAlive()) return {};  // tweening a destroyed object: nothing to do
   if (std::isnan(duration) || duration < 0) {
-    engine_.log().warning("tween of \"" + track.target.name() + "\": the duration " + std::to_string(duration) +
-                          " is not a length of time; the tween ends at once");
+    engine_.log().warning("tween of \"" + track.target.name() + "\": the duration " +
+                          std::to_string(duration) + " is not a length of time; the tween ends at once");
     duration = 0;
   }
   uint32_t index;
@@ -110,10 +111,13 @@ Tweens::Tween* Tweens::find(const TweenRef& ref) {
   return slot.active && slot.generation == ref.generation_ ? &slot.tween : nullptr;
 }
 
-const Tweens::Tween* Tweens::find(const TweenRef& ref) const { return const_cast<Tweens*>(this)->find(ref); }
+const Tweens::Tween* Tweens::find(const TweenRef& ref) const {
+  return const_cast<Tweens*>(this)->find(ref);
+}
 
 size_t Tweens::activeCount() const {
-  return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.active; }));
+  return static_cast<size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.active; }));
 }
 
 void Tweens::update() {
@@ -164,7 +168,8 @@ void Tweens::applyAt(Tween& tween) {
   if (tween.duration <= 0) return tween.track.applyExactEnd(true);  // a zero-length tween looping forever
   const double duration = tween.duration;
   // Forever loops keep their clock small, where doubles stay precise; two cycles keep the yoyo phase.
-  if (tween.loops < 0 && tween.elapsed >= 2 * duration) tween.elapsed = std::fmod(tween.elapsed, 2 * duration);
+  if (tween.loops < 0 && tween.elapsed >= 2 * duration)
+    tween.elapsed = std::fmod(tween.elapsed, 2 * duration);
   const double cycle = std::floor(tween.elapsed / duration);
   const float inCycle = static_cast<float>((tween.elapsed - cycle * duration) / duration);
   const bool backwards = tween.loopType == LoopType::Yoyo && static_cast<int64_t>(cycle) % 2 == 1;

@@ -50,7 +50,8 @@ class Tweens {
   TweenRef localJump(ObjectRef object, Vec3 localTarget, float power, int jumpCount, float duration);
   // Calls `setter` with a value going from `from` to `to` (UI fades, counters). It stops with
   // `owner` like any tween of that object; an empty owner means it always runs to its end.
-  TweenRef tweenFloat(ObjectRef owner, float from, float to, float duration, std::function<void(float)> setter);
+  TweenRef tweenFloat(ObjectRef owner, float from, float to, float duration,
+                      std::function<void(float)> setter);
 
   // Kills every tween of `object` (its value tweens too) where it stands; with `complete`,
   // each jumps to its end and fires onComplete.

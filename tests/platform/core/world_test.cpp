@@ -252,9 +252,9 @@ TEST_F(WorldTest, TheFrameRunsItsPhasesInTheDocumentedOrder) {
   engine.setPhaseObserver([&](FramePhase p) { phases.push_back(p); });
   step();
   EXPECT_EQ(phases, (std::vector<FramePhase>{FramePhase::Input, FramePhase::Physics, FramePhase::Pointer,
-                                            FramePhase::FirstFrame, FramePhase::Update, FramePhase::Scheduled,
-                                            FramePhase::Tweens, FramePhase::Animation, FramePhase::Particles,
-                                            FramePhase::EndOfFrame}));
+                                             FramePhase::FirstFrame, FramePhase::Update,
+                                             FramePhase::Scheduled, FramePhase::Tweens, FramePhase::Animation,
+                                             FramePhase::Particles, FramePhase::EndOfFrame}));
 }
 
 }  // namespace

@@ -12,16 +12,26 @@ namespace {
 
 std::string phaseName(FramePhase phase) {
   switch (phase) {
-    case FramePhase::Input: return "Input";
-    case FramePhase::Physics: return "Physics";
-    case FramePhase::Pointer: return "Pointer";
-    case FramePhase::FirstFrame: return "FirstFrame";
-    case FramePhase::Update: return "Update";
-    case FramePhase::Scheduled: return "Scheduled";
-    case FramePhase::Tweens: return "Tweens";
-    case FramePhase::Animation: return "Animation";
-    case FramePhase::Particles: return "Particles";
-    case FramePhase::EndOfFrame: return "EndOfFrame";
+    case FramePhase::Input:
+      return "Input";
+    case FramePhase::Physics:
+      return "Physics";
+    case FramePhase::Pointer:
+      return "Pointer";
+    case FramePhase::FirstFrame:
+      return "FirstFrame";
+    case FramePhase::Update:
+      return "Update";
+    case FramePhase::Scheduled:
+      return "Scheduled";
+    case FramePhase::Tweens:
+      return "Tweens";
+    case FramePhase::Animation:
+      return "Animation";
+    case FramePhase::Particles:
+      return "Particles";
+    case FramePhase::EndOfFrame:
+      return "EndOfFrame";
   }
   return "?";
 }
@@ -111,7 +121,8 @@ TEST_P(ZeroDelay, RunsInTheSameFrameWhenMadeBeforeTheScheduledPhaseAndInTheNextF
     if (p == param.madeIn && steps == 2) c.invoke("playanim", 0);
   });
   step(4);
-  EXPECT_EQ(journal, (std::vector<std::string>{"playanim@" + std::to_string(2 + param.expectedFrameAfterMaking)}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"playanim@" + std::to_string(2 + param.expectedFrameAfterMaking)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, ZeroDelay,
@@ -174,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CancelCase{"Nothing", [](Caller&) {}, {"hide@2", "show@2"}},
                       CancelCase{"ByName", [](Caller& c) { c.cancelInvoke("hide"); }, {"show@2"}},
                       CancelCase{"All", [](Caller& c) { c.cancelInvoke(); }, {}},
-                      CancelCase{"UnknownName", [](Caller& c) { c.cancelInvoke("nothing"); }, {"hide@2", "show@2"}}),
+                      CancelCase{
+                          "UnknownName", [](Caller& c) { c.cancelInvoke("nothing"); }, {"hide@2", "show@2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DelayedCalls, ACallCanCancelAnotherThatIsDueInTheSameFrame) {
@@ -199,7 +211,13 @@ TEST_F(DelayedCalls, AnUnknownMethodIsReportedOnceWithObjectAndMethodAndDropped)
   EXPECT_NE(logged.lines()[1].find("\"setLevel\""), std::string::npos);
 }
 
-enum class OwnerFate { Disabled, ObjectInactive, BehaviourDestroyed, ObjectDestroyed, ParentDestroyedInTheDueFrame };
+enum class OwnerFate {
+  Disabled,
+  ObjectInactive,
+  BehaviourDestroyed,
+  ObjectDestroyed,
+  ParentDestroyedInTheDueFrame
+};
 
 struct FateCase {
   const char* name;
@@ -218,10 +236,18 @@ TEST_P(OwnerFates, CallsRunOnDisabledOrInactiveOwnersButNotOnDestroyedOnes) {
   c.invoke("playanim", 0.5f);
   engine.scheduler().after(ComponentHandle(&c), 0.5f, [&] { engineCallRan = true; });
   switch (GetParam().fate) {
-    case OwnerFate::Disabled: c.setEnabled(false); break;
-    case OwnerFate::ObjectInactive: object.setActive(false); break;
-    case OwnerFate::BehaviourDestroyed: c.destroy(); break;
-    case OwnerFate::ObjectDestroyed: object.destroy(); break;
+    case OwnerFate::Disabled:
+      c.setEnabled(false);
+      break;
+    case OwnerFate::ObjectInactive:
+      object.setActive(false);
+      break;
+    case OwnerFate::BehaviourDestroyed:
+      c.destroy();
+      break;
+    case OwnerFate::ObjectDestroyed:
+      object.destroy();
+      break;
     case OwnerFate::ParentDestroyedInTheDueFrame:
       engine.setPhaseObserver([&](FramePhase p) {
         if (p == FramePhase::Update && engine.clock().frameCount() == 4) parent.destroy();
@@ -238,7 +264,8 @@ TEST_P(OwnerFates, CallsRunOnDisabledOrInactiveOwnersButNotOnDestroyedOnes) {
 INSTANTIATE_TEST_SUITE_P(Fates, OwnerFates,
                          ::testing::Values(FateCase{"Disabled", OwnerFate::Disabled, true},
                                            FateCase{"ObjectInactive", OwnerFate::ObjectInactive, true},
-                                           FateCase{"BehaviourDestroyed", OwnerFate::BehaviourDestroyed, false},
+                                           FateCase{"BehaviourDestroyed", OwnerFate::BehaviourDestroyed,
+                                                    false},
                                            FateCase{"ObjectDestroyed", OwnerFate::ObjectDestroyed, false},
                                            FateCase{"ParentDestroyedInTheDueFrame",
                                                     OwnerFate::ParentDestroyedInTheDueFrame, false}),
