@@ -41,6 +41,8 @@ std::string usage() {
   --screenshot FILE     write a PNG of the screen ...
   --after SECONDS       ... after this many simulated seconds (default 0)
   --autoplay[=MODE]     let the computer play (MODE skilled or sloppy)
+  --shots DIR           with --autoplay --headless: a picture of each screen passed, and frame
+                        strips of mixing and of a delivery, written into DIR
   --monkey SECONDS      headless random play for that long, checking the game's rules every frame
                         (exit code 5 when one breaks; --seed picks the round)
   --log-file FILE       also write the log to FILE
@@ -132,6 +134,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.autoplay = hasInline ? inlineValue : "skilled";
       if (o.autoplay != "skilled" && o.autoplay != "sloppy")
         fail("option --autoplay takes skilled or sloppy, not '" + o.autoplay + "'");
+    } else if (arg == "--shots") {
+      if (value(o.shotsDir) && o.shotsDir.empty()) fail("option --shots needs a folder");
     } else if (arg == "--monkey") {
       if (number(0.001, 1e7, d)) o.monkeySeconds = d;
     } else if (arg == "--log-file") {
@@ -151,6 +155,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (result.ok() && o.level && o.scene && *o.scene != 2) fail("--level only applies to scene 2");
+  if (result.ok() && !o.shotsDir.empty() && (o.autoplay.empty() || !o.headless))
+    fail("--shots goes with --autoplay and --headless");
   if (result.ok() && o.monkeySeconds > 0) {
     if (!o.headless)
       fail("--monkey plays headless only; add --headless");

@@ -20,6 +20,7 @@ struct Options {
   double maxSeconds = 0;         // bound on simulated time; 0 = the default for the mode
   std::string screenshot;        // one-off picture ...
   double screenshotAfter = 0;    // ... after this many simulated seconds
+  std::string shotsDir;          // autoplay writes a picture of each screen it passes into this folder
   std::string logFile;
   bool quiet = false;  // no info lines on stderr
   bool fullscreen = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -151,6 +153,26 @@ TEST(AutoplaySloppy, PlaysALevelToItsEndWithoutAWarningAndBooksEveryCoinItEarns)
   // It did play: orders taken, made and delivered.
   EXPECT_NE(run.out.find("autoplay: take the order"), std::string::npos) << run.out;
   EXPECT_TRUE(lastBookedBalance(run.out).has_value()) << run.out;
+}
+
+TEST(AutoplayShots, PictureEachScreenOfALevelAndStripsOfMixingAndADeliveryWithoutChangingThePlay) {
+  TempFolder data;
+  TempFolder plain;
+  std::string shots = data.path() + "/shots";  // made by the run
+  std::string level = "--headless --quiet --autoplay --scene 2 --level 1 --max-seconds 130 ";
+  GameRun pictured = runGame(level + "--data-dir " + data.path() + " --shots " + shots);
+  ASSERT_EQ(pictured.exitCode, 4) << pictured.out;
+  for (const char* screen : {"counter", "cream", "mixing", "filling", "win", "strip-mixing-01",
+                             "strip-mixing-12", "strip-delivery-01", "strip-delivery-12"}) {
+    std::string png = shots + "/" + screen + ".png";
+    EXPECT_TRUE(std::filesystem::exists(png)) << png;
+  }
+  // The pictures make the player look a moment longer, never play differently: the same level
+  // is won with the same coins.
+  GameRun unpictured = runGame(level + "--data-dir " + plain.path());
+  ASSERT_EQ(rowsOf(pictured.out).size(), 1u) << pictured.out;
+  ASSERT_EQ(rowsOf(unpictured.out).size(), 1u) << unpictured.out;
+  EXPECT_EQ(rowsOf(pictured.out)[0].coins, rowsOf(unpictured.out)[0].coins);
 }
 
 TEST(AutoplayRun, RejectsAStyleItDoesNotKnowBeforeAnythingRuns) {

@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"--script -", "wait 0.1\njump around\n", 3, "line 2"},
                       ExitCase{"--script - --max-seconds 1", "wait 5\n", 4, "--max-seconds"},
                       ExitCase{"--script -", "wait 0.5\nquit\nwait 100\n", 0, ""},
+                      ExitCase{"--shots /tmp", "", 2, "--shots goes with --autoplay and --headless"},
                       ExitCase{"--help", "", 0, "usage: icecream"}));
 
 TEST(Run, AScriptedStateLineIsOneJsonObjectWithTheGameRecord) {

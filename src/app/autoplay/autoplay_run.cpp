@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/autoplay/autoplayer.h"
+#include "app/autoplay/screen_moments.h"
 #include "app/game_session.h"
 #include "app/options.h"
 #include "platform/app_services/app_services.h"
@@ -37,6 +40,10 @@ std::string secondsText(double seconds) {
 int runHeadless(GameSession& session, autoplay::Autoplayer& player, const Options& options) {
   engine::Engine& e = *session.engine;
   double bound = options.maxSeconds > 0 ? options.maxSeconds : kHeadlessDefaultSeconds;
+  std::optional<autoplay::ScreenMoments> moments;
+  if (!options.shotsDir.empty())
+    moments.emplace(options.shotsDir,
+                    [&](const std::string& path) { return session.backend->screenshot(e, path); });
   while (!player.finished()) {
     if (e.clock().unscaledTime() >= bound) {
       player.stop(kExitTimeLimit,
@@ -53,12 +60,18 @@ int runHeadless(GameSession& session, autoplay::Autoplayer& player, const Option
       }
       break;
     }
-    player.beforeFrame();
+    if (!moments || !moments->holdingPlayer()) player.beforeFrame();
     if (!session.frame()) {
       player.stop(autoplay::kExitAllLevelsWon, "the game quit");
       break;
     }
     player.afterFrame();
+    if (moments) moments->afterFrame(e);
+  }
+  if (moments && moments->failed() > 0) {
+    std::fprintf(stderr, "icecream: %d of the pictures could not be written into '%s'\n", moments->failed(),
+                 options.shotsDir.c_str());
+    return kExitNoPicture;
   }
   return player.exitCode();
 }

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A picture of every screen, to look at as a player would: the skilled autoplayer plays the
+# first levels from a fresh start and a picture is taken of each screen it passes (privacy,
+# menu, level map, loading, advert, counter, cream station, mixing, filling station, win, shop),
+# a sloppy round gives the lost level, a short script the pause panel. Two frame strips show
+# what moves: mixing, and a delivery with its pay. Every picture comes at 1200x800 and scaled
+# to 480x320, the phone size the art must stay readable at.
+#
+#   scripts/screens.sh [OUT]     (default OUT: build/screens; BUILD_DIR picks the build folder)
+#
+# OUT/1200x800/NAME.png, OUT/480x320/NAME.png, OUT/strip-mixing.png, OUT/strip-delivery.png
+# (each strip a grid of its frames, left to right, top to bottom). The same build gives the same
+# pictures: every run is headless with a fixed seed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+out=${1:-$build_dir/screens}
+
+./scripts/setup.sh
+if ! command -v montage >/dev/null 2>&1; then
+  echo "screens: ImageMagick's convert and montage are needed (apt-get install imagemagick)" >&2
+  exit 1
+fi
+cmake -S . -B "$build_dir" -G Ninja -DICECREAM_WERROR=ON >/dev/null
+ninja -C "$build_dir" icecream >/dev/null
+bin=$build_dir/icecream
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+rm -rf "$out"
+big=$out/1200x800
+small=$out/480x320
+mkdir -p "$big" "$small" "$tmp/frames" "$tmp/sloppy-frames"
+
+# Exit 4 (the time bound) is the expected end of a round cut short; anything else but 0 is not.
+play() {
+  local code=0
+  "$bin" --headless --quiet "$@" >"$tmp/play.log" 2>&1 || code=$?
+  if [[ $code -ne 0 && $code -ne 4 ]]; then
+    echo "screens: '$bin $*' ended with $code:" >&2
+    tail -5 "$tmp/play.log" >&2
+    exit 1
+  fi
+}
+
+# The skilled round: from the privacy question through the first levels, long enough to afford a
+# faster mixer in the shop.
+play --autoplay --data-dir "$tmp/skilled" --shots "$tmp/frames" --max-seconds 1500
+# A lost level: the sloppy player runs out of time.
+play --autoplay=sloppy --scene 2 --level 6 --data-dir "$tmp/sloppy" --shots "$tmp/sloppy-frames" \
+  --max-seconds 400
+cp "$tmp/sloppy-frames/lose.png" "$tmp/frames/lose.png" 2>/dev/null || echo "screens: no lost level seen" >&2
+# The pause panel over a level in play.
+printf 'wait 6\nkey pause\nwait 1\nshot %s\nquit\n' "$tmp/frames/pause.png" >"$tmp/pause.txt"
+play --scene 2 --level 3 --data-dir "$tmp/pause" --script "$tmp/pause.txt"
+
+for f in "$tmp"/frames/*.png; do
+  name=$(basename "$f")
+  [[ $name == strip-* ]] && continue
+  cp "$f" "$big/$name"
+  convert "$f" -resize 480x320 "$small/$name"
+done
+for strip in mixing delivery; do
+  frames=("$tmp"/frames/strip-"$strip"-*.png)
+  if [[ ! -e ${frames[0]} ]]; then
+    echo "screens: no $strip frames were taken" >&2
+    continue
+  fi
+  montage "${frames[@]}" -tile 4x -geometry 480x320+4+4 -background '#4a2c2a' "$out/strip-$strip.png"
+done
+
+echo "screens: $(ls "$big" | wc -l) screens in $big and $small; strips in $out"
+for want in privacy menu levels loading advert counter cream mixing filling win shop lose pause; do
+  [[ -e $big/$want.png ]] || echo "screens: missing $want" >&2
+done
