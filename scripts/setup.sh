@@ -9,7 +9,7 @@ packages=(
   fonts-quicksand fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth
+  xvfb xauth python3
   imagemagick
 )
 

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs=$(nproc)
 ./scripts/check_format.sh
+./scripts/check_layers.py
 
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -11,6 +11,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
+#include "state/game_ids.h"
 #include "state/game_manager.h"
 
 namespace app {

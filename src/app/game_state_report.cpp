@@ -15,6 +15,7 @@
 #include "preparation/cream_selection.h"
 #include "preparation/filling_scene.h"
 #include "state/game_manager.h"
+#include "state/settings_keys.h"
 
 namespace app {
 
@@ -116,7 +117,7 @@ void reportLevel(engine::World& world, engine::JsonWriter& json) {
 
 void reportAds(engine::Engine& engine, engine::JsonWriter& json) {
   json.key("ads").beginObject();
-  json.field("consentAnswer", engine.settings().getInt(game::MainMenu::kConsentKey));
+  json.field("consentAnswer", engine.settings().getInt(game::kConsentKey));
   json.field("initialized", engine.ads().initialized()).field("personalised", engine.ads().consent());
   json.field("banner", engine.ads().bannerShown()).field("interstitial", engine.ads().interstitialShowing());
   json.field("nativeAd", engine.ads().nativeAdShown());

@@ -9,6 +9,7 @@
 #include "platform/storage/settings_store.h"
 #include "state/coins_management.h"
 #include "state/game_manager.h"
+#include "state/settings_keys.h"
 
 namespace app {
 
@@ -80,14 +81,13 @@ void InvariantChecker::checkOrderLists(std::vector<std::string>& breaches) {
 void InvariantChecker::checkCoins(engine::Engine& engine, std::vector<std::string>& breaches) const {
   int coins = game::GameManager::Instance().Coins;
   if (coins < 0) breaches.push_back("GameManager.Coins is " + std::to_string(coins) + ", below 0");
-  int stored = engine.settings().getInt(game::CoinsManagement::kBalanceKey);
+  int stored = engine.settings().getInt(game::kBalanceKey);
   if (stored < 0)
     breaches.push_back(std::string("the store holds ") + std::to_string(stored) + " under \"" +
-                       game::CoinsManagement::kBalanceKey + "\", below 0");
+                       game::kBalanceKey + "\", below 0");
   if (bookedBalance_ && stored != *bookedBalance_)
     breaches.push_back(std::string("the store holds ") + std::to_string(stored) + " under \"" +
-                       game::CoinsManagement::kBalanceKey + "\" but the last booking was " +
-                       std::to_string(*bookedBalance_) +
+                       game::kBalanceKey + "\" but the last booking was " + std::to_string(*bookedBalance_) +
                        (stored < *bookedBalance_ ? " (behind)" : " (ahead)"));
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
-#include "scenes/game_scenes.h"
+#include "state/game_ids.h"
 
 namespace app {
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "state/game_ids.h"
+
 namespace app {
 
 namespace {
@@ -119,9 +121,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--assets") {
       value(o.assetsDir);
     } else if (arg == "--scene") {
-      if (integer(0, 2, n)) o.scene = static_cast<int>(n);
+      if (integer(0, game::kSceneCount - 1, n)) o.scene = static_cast<int>(n);
     } else if (arg == "--level") {
-      if (integer(1, 20, n)) o.level = static_cast<int>(n);
+      if (integer(1, game::kLevelCount, n)) o.level = static_cast<int>(n);
     } else if (arg == "--script") {
       value(o.script);
     } else if (arg == "--max-seconds") {
@@ -154,7 +156,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       fail("unknown option '" + args[i] + "' (see --help)");
     }
   }
-  if (result.ok() && o.level && o.scene && *o.scene != 2) fail("--level only applies to scene 2");
+  if (result.ok() && o.level && o.scene && *o.scene != game::kGameplayScene)
+    fail("--level only applies to scene 2");
   if (result.ok() && !o.shotsDir.empty() && (o.autoplay.empty() || !o.headless))
     fail("--shots goes with --autoplay and --headless");
   if (result.ok() && o.monkeySeconds > 0) {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "customers/delivered_order.h"
-#include "customers/menu_banner.h"
 #include "platform/ads/ads.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "state/game_manager.h"
+#include "state/menu_banner.h"
 
 namespace game {
 

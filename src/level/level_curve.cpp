@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/game_ids.h"
+
 namespace game {
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/game_ids.h"
+
 namespace game {
 
 // The tuning of one level as its level button carries it (see managing.h).
@@ -9,8 +11,6 @@ struct LevelTuning {
   int NumberOfItems = 0;  // kinds on offer across cone, cream, chunk and topping
   int NumberOfCoins = 0;  // coin target
 };
-
-inline constexpr int kLevelCount = 20;
 
 // What a delivery pays: 3 coins for each of the four attributes that match the order.
 inline constexpr int kCoinsPerMatch = 3;

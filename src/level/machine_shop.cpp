@@ -1,6 +1,7 @@
 #include "level/machine_shop.h"
 
 #include "platform/storage/settings_store.h"
+#include "state/settings_keys.h"
 
 namespace game {
 
@@ -13,10 +14,6 @@ int machinePrice(int machine) {
     default:
       return 0;
   }
-}
-
-std::string machineKey(int machine) {
-  return "Machine" + std::to_string(machine);
 }
 
 bool machineOwned(const engine::SettingsStore& settings, int machine) {

@@ -16,7 +16,6 @@ inline constexpr int kMachine3Price = 1000;
 
 // 0 for machine 1 and for numbers that are no machine.
 int machinePrice(int machine);
-std::string machineKey(int machine);
 bool machineOwned(const engine::SettingsStore& settings, int machine);
 // The best machine owned, 1 when nothing better was bought.
 int bestMachineOwned(const engine::SettingsStore& settings);

@@ -5,7 +5,6 @@
 
 #include "customers/customer_manager.h"
 #include "customers/scene_lookup.h"
-#include "menus/selection_scene.h"
 #include "platform/ads/ads.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
@@ -13,8 +12,9 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/storage/settings_store.h"
 #include "presentation/camer_movement.h"
-#include "scenes/game_scenes.h"
+#include "state/game_ids.h"
 #include "state/game_manager.h"
+#include "state/settings_keys.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "state/coins_management.h"
 #include "state/game_manager.h"
+#include "state/settings_keys.h"
 
 namespace game {
 
@@ -88,7 +89,7 @@ void TimeManaging::buyMachine(int machine) {
   } else {
     // Without the balance label the purchase must still be stored, or the coins come back.
     engine().log().warning("no coin balance behaviour on the upgrade panel's Con; stored directly");
-    engine().settings().setInt(CoinsManagement::kBalanceKey, gm.Coins);
+    engine().settings().setInt(kBalanceKey, gm.Coins);
   }
   engine().settings().setInt(machineKey(machine), 1);
   engine::GameObject* button = world().find(machineButtonName(machine));

@@ -5,12 +5,12 @@
 #include "platform/engine.h"
 #include "platform/storage/settings_store.h"
 #include "state/coins_management.h"
+#include "state/settings_keys.h"
 
 namespace game {
 
 void BalanceLabel::onCreated() {
-  if (auto* text = label.get())
-    text->text = std::to_string(engine().settings().getInt(CoinsManagement::kBalanceKey));
+  if (auto* text = label.get()) text->text = std::to_string(engine().settings().getInt(kBalanceKey));
 }
 
 }  // namespace game

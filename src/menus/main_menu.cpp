@@ -8,7 +8,8 @@
 #include "platform/storage/settings_store.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
-#include "scenes/game_scenes.h"
+#include "state/game_ids.h"
+#include "state/settings_keys.h"
 
 namespace game {
 

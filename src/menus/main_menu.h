@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "customers/menu_banner.h"
 #include "platform/ads/ads.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
+#include "state/menu_banner.h"
 
 namespace game {
 
@@ -14,11 +14,6 @@ namespace game {
 // and an exit dialog on the back key.
 class MainMenu : public engine::Cloneable<MainMenu, engine::Behaviour> {
  public:
-  // "InitailScene": 0 no answer yet, 1 consent given, 2 refused.
-  static constexpr const char* kConsentKey = "InitailScene";
-  static constexpr int kConsentGiven = 1;
-  static constexpr int kConsentRefused = 2;
-
   // The banner view shown in the menu; the gameplay scene hides it when it starts.
   static inline engine::BannerView& cab = MenuBanner::view;
 

@@ -10,9 +10,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_system.h"
-#include "scenes/game_scenes.h"
+#include "state/game_ids.h"
 #include "state/game_manager.h"
 #include "state/managing.h"
+#include "state/settings_keys.h"
 
 namespace game {
 
@@ -24,10 +25,6 @@ engine::Button* levelButton(engine::World& world, int level) {
   return o ? o->get<engine::Button>() : nullptr;
 }
 }  // namespace
-
-std::string levelKey(int level) {
-  return "Button" + std::to_string(level);
-}
 
 void SelectionScene::onFirstFrame() {
   engine().settings().setInt(levelKey(1), 1);

@@ -10,7 +10,6 @@ namespace game {
 // gameplay scene. The back key and the home button return to the main menu.
 class SelectionScene : public engine::Cloneable<SelectionScene, engine::Behaviour> {
  public:
-  static constexpr int kLevelCount = 20;
   static constexpr float kFullBarWidth = 9.6f;  // drawn width of the full bar
   static constexpr float kBarGrowth = 1.5f;     // width per second of game time
   static constexpr int kInterstitialCount = 3;
@@ -42,8 +41,5 @@ class SelectionScene : public engine::Cloneable<SelectionScene, engine::Behaviou
 
   bool isOk = false;
 };
-
-// The settings key that unlocks a level ("Button3").
-std::string levelKey(int level);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/storage/settings_store.h"
+#include "state/settings_keys.h"
 
 namespace game {
 

@@ -10,8 +10,6 @@ namespace game {
 // key. The choice is kept in the settings store, so the game starts as quiet as it was left.
 class SoundToggle : public engine::Cloneable<SoundToggle, engine::Behaviour> {
  public:
-  static constexpr const char* kMutedKey = "SoundMuted";
-
   engine::ComponentRef<engine::Image> icon;  // shows the speaker on or off
   engine::Sprite soundOn;
   engine::Sprite soundOff;

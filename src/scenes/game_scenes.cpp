@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "scenes/gameplay_scene.h"
+#include "state/game_ids.h"
 
 namespace game {
 

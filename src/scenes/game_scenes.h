@@ -6,11 +6,6 @@ class World;
 
 namespace game {
 
-// Scene indices the game loads by.
-inline constexpr int kMainMenuScene = 0;
-inline constexpr int kLevelSelectionScene = 1;
-inline constexpr int kGameplayScene = 2;
-
 // Registers the three scenes with the world.
 void registerGameScenes(engine::World& world);
 

@@ -12,7 +12,9 @@
 #include "platform/ui/image.h"
 #include "scenes/game_scenes.h"
 #include "scenes/menu_parts.h"
+#include "state/game_ids.h"
 #include "state/managing.h"
+#include "state/settings_keys.h"
 
 namespace game {
 
@@ -117,8 +119,7 @@ void buildLevelSelectionScene(World& world) {
   balance.add<BalanceLabel>().label = balance.get<engine::Text>();
 
   GameObject& grid = world.create("LevelGrid", &canvas);
-  for (int level = 1; level <= SelectionScene::kLevelCount; ++level)
-    buildLevelButton(world, grid, selection, level);
+  for (int level = 1; level <= kLevelCount; ++level) buildLevelButton(world, grid, selection, level);
 
   buildLoadingScreen(world, canvas, selection);
   GameObject& nativeAd = world.create("NativeAd", &canvas);

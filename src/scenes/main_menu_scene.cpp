@@ -10,6 +10,7 @@
 #include "presentation/blink_effect.h"
 #include "scenes/game_scenes.h"
 #include "scenes/menu_parts.h"
+#include "state/settings_keys.h"
 
 namespace game {
 
@@ -114,8 +115,8 @@ void buildMainMenuScene(World& world) {
   // Shown only until the first answer; the menu hides it on later starts too, this just spares
   // the one frame before it does.
   if (world.hasEngine()) {
-    int answer = world.engine().settings().getInt(MainMenu::kConsentKey);
-    if (answer == MainMenu::kConsentGiven || answer == MainMenu::kConsentRefused) policy.setActive(false);
+    int answer = world.engine().settings().getInt(kConsentKey);
+    if (answer == kConsentGiven || answer == kConsentRefused) policy.setActive(false);
   }
   buildExitDialog(world, canvas, menuBehaviour);
 }

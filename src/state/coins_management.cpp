@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/storage/settings_store.h"
 #include "state/game_manager.h"
+#include "state/settings_keys.h"
 
 namespace game {
 

@@ -9,8 +9,6 @@ namespace game {
 // change, so quitting in the middle of a level keeps every coin already booked.
 class CoinsManagement : public engine::Cloneable<CoinsManagement, engine::Behaviour> {
  public:
-  static constexpr const char* kBalanceKey = "CoinsTotalAmount";
-
   engine::ComponentRef<engine::Text> CoinsTotal;
 
   void onFirstFrame() override;

@@ -13,6 +13,7 @@
 #include "platform/storage/settings_store.h"
 #include "state/coins_management.h"
 #include "state/game_manager.h"
+#include "state/settings_keys.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ struct Stall {
     iceCream = &world.create("ConeBack");
     manager->OrderDeliverList = {engine::ObjectRef(), iceCream};
     game::GameManager::Instance().Coins = 30;
-    engine.settings().setInt(game::CoinsManagement::kBalanceKey, 30);
+    engine.settings().setInt(game::kBalanceKey, 30);
     checker.noteLogLine("booked balance 30");
     engine.step(kFrame);
   }
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Stall& s) { s.checker.noteLogLine("booked balance 42"); }, 1,
                    "holds 30 under \"CoinsTotalAmount\" but the last booking was 42 (behind)"},
         BreachCase{"StoreWrittenWithoutABooking",
-                   [](Stall& s) { s.engine.settings().setInt(game::CoinsManagement::kBalanceKey, 45); }, 1,
+                   [](Stall& s) { s.engine.settings().setInt(game::kBalanceKey, 45); }, 1,
                    "holds 45 under \"CoinsTotalAmount\" but the last booking was 30 (ahead)"},
         BreachCase{"TwoMainCameras",
                    [](Stall& s) {

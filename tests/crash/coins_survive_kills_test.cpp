@@ -26,6 +26,7 @@
 #include "crash/saved_settings.h"
 #include "level/machine_shop.h"
 #include "state/coins_management.h"
+#include "state/settings_keys.h"
 #include "support/run_game.h"
 
 namespace crash_test {
@@ -34,7 +35,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
 
-const std::string kBalanceKey = game::CoinsManagement::kBalanceKey;
+const std::string kBalanceKey = game::kBalanceKey;
 constexpr int kCoinsPerMatch = 3;
 constexpr int kMatchesPerOrder = 4;
 // A kill that waits for a delivery gives up waiting after this long and kills all the same.

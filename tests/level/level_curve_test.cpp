@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/level_curve.h"
+#include "state/game_ids.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "level/time_managing.h"
 #include "menus/game_scenario.h"
+#include "state/game_ids.h"
 
 namespace gametest {
 

@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "state/coins_management.h"
+#include "state/settings_keys.h"
 #include "support/run_game.h"
 
 using gametest::LevelScenario;
@@ -18,7 +19,7 @@ class MachineUpgradeTest : public LevelScenario {
   void own(int machine) { settings().setInt(game::machineKey(machine), 1); }
   bool owned(int machine) { return settings().getInt(game::machineKey(machine)) == 1; }
   void startWithCoins(int coins) {
-    settings().setInt(game::CoinsManagement::kBalanceKey, coins);
+    settings().setInt(game::kBalanceKey, coins);
     startLevel(3, 200, 60);
   }
   void openShopFromPause() {
@@ -51,7 +52,7 @@ TEST_P(PurchaseTable, BuysOnlyWhatTheBalanceAndTheOrderOfMachinesAllow) {
   // Pressed even where the button refuses presses: the purchase checks again for itself.
   level().machineSelection(p.pressed);
   EXPECT_EQ(gm().Coins, p.coinsAfter);
-  EXPECT_EQ(settings().getInt(game::CoinsManagement::kBalanceKey), p.coinsAfter);
+  EXPECT_EQ(settings().getInt(game::kBalanceKey), p.coinsAfter);
   bool ownedBefore = p.machine2Owned && p.pressed == 2;
   EXPECT_EQ(owned(p.pressed), p.bought || ownedBefore);
   EXPECT_EQ(pictureAlphaOf(name.c_str()), p.bought || ownedBefore ? 0.5f : 1.0f);
@@ -103,7 +104,7 @@ TEST_F(MachineUpgradeTest, ClosingTheShopOverThePausePanelShowsTheNewMachineAtOn
 }
 
 TEST_F(MachineUpgradeTest, ClosingTheShopOverTheCompletePanelKeepsThePictureUntilTheNextLevel) {
-  settings().setInt(game::CoinsManagement::kBalanceKey, 650);
+  settings().setInt(game::kBalanceKey, 650);
   startLevel(3, 200, 0);
   ASSERT_TRUE(shown("LevelComplete"));
   ASSERT_TRUE(tap("UpgradeFromComplete"));

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
+#include "state/game_ids.h"
 
 using gametest::LevelScenario;
 

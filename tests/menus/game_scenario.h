@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "customers/customer_manager.h"
-#include "customers/menu_banner.h"
 #include "menus/selection_scene.h"
 #include "platform/ads/ads.h"
 #include "platform/engine.h"
@@ -19,6 +18,7 @@
 #include "presentation/camer_movement.h"
 #include "scenes/game_scenes.h"
 #include "state/game_manager.h"
+#include "state/menu_banner.h"
 
 namespace gametest {
 

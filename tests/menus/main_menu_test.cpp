@@ -4,6 +4,8 @@
 #include "menus/main_menu.h"
 #include "menus/store_page.h"
 #include "platform/app_services/app_services.h"
+#include "state/game_ids.h"
+#include "state/settings_keys.h"
 #include "support/run_game.h"
 
 using gametest::GameScenario;
@@ -13,7 +15,7 @@ namespace {
 class MainMenuTest : public GameScenario {
  protected:
   void openMenu() { load(game::kMainMenuScene); }
-  int consent() { return settings().getInt(game::MainMenu::kConsentKey); }
+  int consent() { return settings().getInt(game::kConsentKey); }
 };
 
 TEST_F(MainMenuTest, FirstStartAsksForConsentAndCallsNoAdvertBeforeTheAnswer) {
@@ -29,7 +31,7 @@ TEST_F(MainMenuTest, AcceptingStartsPersonalisedAdvertsWithOneBannerAndIsNotAske
   openMenu();
   ASSERT_TRUE(tap("AcceptButton"));
   EXPECT_FALSE(shown("PolicyPanel"));
-  EXPECT_EQ(consent(), game::MainMenu::kConsentGiven);
+  EXPECT_EQ(consent(), game::kConsentGiven);
   EXPECT_TRUE(ads().initialized());
   EXPECT_TRUE(ads().consent());
   EXPECT_EQ(adCalls("create banner view"), 1);
@@ -48,7 +50,7 @@ TEST_F(MainMenuTest, DecliningIsKeptAcrossARestartWithoutAskingAgain) {
   start(data.path());
   openMenu();
   ASSERT_TRUE(tap("DeclineButton"));
-  EXPECT_EQ(consent(), game::MainMenu::kConsentRefused);
+  EXPECT_EQ(consent(), game::kConsentRefused);
   EXPECT_FALSE(ads().consent());
 
   freshProcess();
@@ -69,7 +71,7 @@ TEST_F(MainMenuTest, ReopenedPanelChangesTheAnswerAndKeepsTheOneBanner) {
   EXPECT_FALSE(button("Play")->enabled());
   EXPECT_FALSE(button("Rate")->enabled());
   ASSERT_TRUE(tap("DeclineButton"));
-  EXPECT_EQ(consent(), game::MainMenu::kConsentRefused);
+  EXPECT_EQ(consent(), game::kConsentRefused);
   EXPECT_EQ(adCalls("initialize consent=personalised"), 1);
   EXPECT_EQ(adCalls("initialize consent=non-personalised"), 1);
   EXPECT_EQ(adCalls("create banner view"), 1);
@@ -78,7 +80,7 @@ TEST_F(MainMenuTest, ReopenedPanelChangesTheAnswerAndKeepsTheOneBanner) {
 }
 
 TEST_F(MainMenuTest, UnknownStoredAnswerCountsAsNoAnswer) {
-  settings().setInt(game::MainMenu::kConsentKey, 7);
+  settings().setInt(game::kConsentKey, 7);
   openMenu();
   EXPECT_TRUE(shown("PolicyPanel"));
   EXPECT_TRUE(ads().calls().empty());

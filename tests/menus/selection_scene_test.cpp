@@ -8,6 +8,8 @@
 #include "menus/selection_scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "state/game_ids.h"
+#include "state/settings_keys.h"
 
 using gametest::GameScenario;
 
@@ -33,8 +35,7 @@ TEST_F(SelectionTest, FirstVisitUnlocksOnlyTheFirstLevel) {
   openSelection();
   EXPECT_EQ(settings().getInt("Button1"), 1);
   EXPECT_TRUE(pressable("Button1"));
-  for (int n = 2; n <= game::SelectionScene::kLevelCount; ++n)
-    EXPECT_FALSE(pressable(game::levelKey(n))) << n;
+  for (int n = 2; n <= game::kLevelCount; ++n) EXPECT_FALSE(pressable(game::levelKey(n))) << n;
   EXPECT_TRUE(shown("LevelLock"));  // locked tiles show their padlock
 }
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "presentation/bg_sound_controller.h"
+#include "state/game_ids.h"
 
 using gametest::GameScenario;
 

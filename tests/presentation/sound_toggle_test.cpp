@@ -4,6 +4,8 @@
 #include "platform/audio/audio.h"
 #include "platform/ui/image.h"
 #include "presentation/sound_toggle.h"
+#include "state/game_ids.h"
+#include "state/settings_keys.h"
 #include "support/run_game.h"
 
 using gametest::GameScenario;
@@ -20,11 +22,11 @@ TEST_F(SoundToggleTest, MuteKeySilencesAndBringsBackSoundAndIsRemembered) {
   EXPECT_FALSE(engine->audio().muted());
   pressKey(engine::Key::Mute);
   EXPECT_TRUE(engine->audio().muted());
-  EXPECT_EQ(settings().getInt(game::SoundToggle::kMutedKey), 1);
+  EXPECT_EQ(settings().getInt(game::kMutedKey), 1);
   EXPECT_EQ(speakerPicture(), "art/icon_speaker_off.svg");
   pressKey(engine::Key::Mute);
   EXPECT_FALSE(engine->audio().muted());
-  EXPECT_EQ(settings().getInt(game::SoundToggle::kMutedKey), 0);
+  EXPECT_EQ(settings().getInt(game::kMutedKey), 0);
   EXPECT_EQ(speakerPicture(), "art/icon_speaker_on.svg");
 }
 
@@ -61,7 +63,7 @@ TEST_F(SoundToggleTest, ARunStartedMutedStaysMutedWithoutStoringIt) {
   engine->audio().setMuted(true);
   load(game::kMainMenuScene);
   EXPECT_TRUE(engine->audio().muted());
-  EXPECT_EQ(settings().getInt(game::SoundToggle::kMutedKey), 0);
+  EXPECT_EQ(settings().getInt(game::kMutedKey), 0);
 }
 
 }  // namespace

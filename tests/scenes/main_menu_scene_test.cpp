@@ -4,6 +4,7 @@
 
 #include "menus/game_scenario.h"
 #include "platform/ui/text.h"
+#include "state/game_ids.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "level/level_curve.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
+#include "state/game_ids.h"
 
 namespace app::autoplay {
 
 namespace {
-constexpr int kGameplayScene = 2;
 // Things seen this long ago are forgotten.
 constexpr uint64_t kMemoryFrames = 600;
 }  // namespace
@@ -52,7 +52,7 @@ void Autoplayer::beforeFrame() {
     return;
   }
   // A sloppy player's mind wanders now and then, in the middle of a level.
-  if (engine_.world().currentScene() == kGameplayScene && dice_.chance(style_.idleChance)) {
+  if (engine_.world().currentScene() == game::kGameplayScene && dice_.chance(style_.idleChance)) {
     waitFrames_ = framesFor(dice_.between(style_.idleSecondsMin, style_.idleSecondsMax));
     engine_.log().info("autoplay: idles for " + std::to_string(waitFrames_) + " frames");
     return;
@@ -87,11 +87,11 @@ int Autoplayer::reactionFrames() {
 Move Autoplayer::decide(PlayContext& c) {
   if (auto m = advertMove(c)) return *m;
   switch (engine_.world().currentScene()) {
-    case 0:
+    case game::kMainMenuScene:
       return mainMenuMove(c);
-    case 1:
+    case game::kLevelSelectionScene:
       return levelSelectionMove(c);
-    case kGameplayScene:
+    case game::kGameplayScene:
       if (auto m = panelMove(c)) return *m;
       return inCustomerArea(engine_) ? counterMove(c) : stationMove(c);
     default:

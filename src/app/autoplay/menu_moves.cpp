@@ -6,6 +6,7 @@
 #include "level/level_curve.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
+#include "state/game_ids.h"
 
 namespace app::autoplay {
 
