@@ -17,9 +17,15 @@ build_dir=${BUILD_DIR:-build}
 out=${1:-$build_dir/screens}
 
 ./scripts/setup.sh
-if ! command -v montage >/dev/null 2>&1; then
-  echo "screens: ImageMagick's convert and montage are needed (apt-get install imagemagick)" >&2
-  exit 1
+# ImageMagick scales the pictures and lays out the strips; only this script needs it, so the
+# test machines do not install it.
+if ! dpkg-query -W -f='${Status}' imagemagick 2>/dev/null | grep -q "install ok installed"; then
+  echo "screens: installing imagemagick" >&2
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y imagemagick >/dev/null
+  else
+    sudo apt-get update >/dev/null && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y imagemagick >/dev/null
+  fi
 fi
 cmake -S . -B "$build_dir" -G Ninja -DICECREAM_WERROR=ON >/dev/null
 ninja -C "$build_dir" icecream >/dev/null

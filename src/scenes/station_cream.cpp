@@ -1,6 +1,7 @@
 // The cream station: the cream machine, the chunk machine, the mixer with its bowl and clock,
 // the cone shelf and the order card.
 #include <string>
+#include <vector>
 
 #include "customers/order_kinds.h"
 #include "platform/anim/animator.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "preparation/collider1.h"
 #include "preparation/cream_selection.h"
+#include "preparation/mixer_motion.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/station_parts.h"
 
@@ -29,10 +31,26 @@ using engine::World;
 
 constexpr Vec2 kMachinePixels{546, 156};  // half its height below the origin: hidden at y 478
 constexpr float kButtonSpacing = 84;
-constexpr Vec3 kMixerAt{23.8f, kCounterY + 0.78f, 0};
+// The stand mixer's body stands on the counter left of the bowl; its head turns on a hinge at
+// the top of the column and reaches over the bowl, so the whisk under its nose hangs in the bowl
+// when the head is down (the pictures' proportions: 100 px to the unit).
+constexpr Vec3 kMixerAt{24.15f, kCounterY + 0.95f, 0};
+constexpr Vec2 kMixerSize{1.9f, 2.0f};
+constexpr Vec3 kHingeOnBody{-0.10f, 0.70f, 0};
+constexpr Vec3 kHeadOnHinge{1.05f, -0.02f, 0};
+constexpr Vec2 kHeadSize{2.8f, 0.8f};
+constexpr Vec3 kWhiskOnHinge{2.05f, -0.80f, 0};
+constexpr Vec2 kWhiskSize{0.6f, 0.9f};
+// The on/off button sits on the column's front.
+constexpr Vec3 kMixerButtonAt{24.05f, kCounterY + 0.9f, 0};
 constexpr Vec3 kBowlAt{26.1f, kCounterY + 0.55f, 0};
-// On the wall beside the mixer: it shows only while the mixer runs, when the machines are away.
-constexpr Vec3 kClockAt{25.0f, 0.55f, 0};
+constexpr int kMixerHeadOrder = kStandOrder + 1;
+constexpr int kSwirlOrder = kPouringOrder;     // over the mixed cream; nothing pours while mixing
+constexpr int kWhiskOrder = kChunkPieceOrder;  // in the bowl: behind its front
+constexpr int kBitCount = 4;
+// High on the wall over the bowl: it shows only while the mixer runs, when the machines are away.
+constexpr Vec3 kClockAt{27.15f, 1.2f, 0};
+constexpr float kClockSize = 1.2f;
 // The chosen cone stands on a plate on the counter, right of the bowl.
 constexpr Vec2 kConePreviewPixels{245, -98};
 constexpr Vec3 kPreviewPlateAt{26.1f + 245 * kUnitsPerCanvasPixel, -1.08f, 0};
@@ -68,9 +86,18 @@ void addPouringCream(World& world, GameObject& machine) {
   stream.sortingOrder = kPouringOrder;
 }
 
-void buildMixer(World& world, GameObject& group) {
+MixerMotion& buildMixer(World& world, GameObject& group) {
   GameObject& mixer =
-      addSprite(world, &group, "Mixer", "art/mixer.svg", {1.3f, 1.56f}, kMixerAt, kStandOrder);
+      addSprite(world, &group, "Mixer", "art/mixer_body_1.svg", kMixerSize, kMixerAt, kStandOrder);
+  auto& motion = mixer.add<MixerMotion>();
+  GameObject& hinge = world.create("MixerHead", &mixer);
+  hinge.setLocalPosition(kHingeOnBody);
+  hinge.setLocalEulerAngles({0, 0, MixerMotion::kRaisedDegrees});
+  motion.Head = hinge;
+  motion.HeadPicture = addSprite(world, &hinge, "MixerHeadPicture", "art/mixer_head_1.svg", kHeadSize,
+                                 kHeadOnHinge, kMixerHeadOrder);
+  motion.Whisk =
+      addSprite(world, &hinge, "Whisk", "art/mixer_whisk.svg", kWhiskSize, kWhiskOnHinge, kWhiskOrder);
   GameObject& grinder = world.create("Grinder", &mixer);
   auto& sound = grinder.add<engine::AudioSource>();
   sound.clip = "sounds/grinder.wav";
@@ -79,11 +106,15 @@ void buildMixer(World& world, GameObject& group) {
   auto& ticking = tick.add<engine::AudioSource>();
   ticking.clip = "sounds/ticktick.wav";
   ticking.loop = true;
+  return motion;
 }
 
 struct Bowl {
+  GameObject* bowl;
   GameObject* unmixed;
   GameObject* mixed;
+  GameObject* swirl;
+  std::vector<engine::ObjectRef> bits;
 };
 
 Bowl buildBowl(World& world, GameObject& group) {
@@ -95,6 +126,11 @@ Bowl buildBowl(World& world, GameObject& group) {
       addSprite(world, &bowl, "SelectedMixingLayer", "", {1.5f, 0.55f}, {0, 0.2f, 0}, kUnmixedOrder);
   GameObject& mixed = addSprite(world, &bowl, "OrignalMixingLayer", "art/bowl_mixed.svg", {1.5f, 0.65f},
                                 {0, 0.22f, 0}, kMixedOrder);
+  GameObject& swirlStreaks =
+      addSprite(world, &bowl, "MixingSwirl", "art/bowl_swirl.svg", {1.5f, 0.65f}, {0, 0.22f, 0}, kSwirlOrder);
+  std::vector<engine::ObjectRef> bits;
+  for (int k = 0; k < kBitCount; ++k)
+    bits.push_back(addSprite(world, &bowl, "MixingBit", "", {0.2f, 0.2f}, {0, 0.36f, 0}, kChunkPieceOrder));
   auto& swirl = mixed.add<engine::Animator>();
   swirl.controller = loopingAnimation("Mixing", 0.5f, {engine::AnimatedProperty::ScaleX},
                                       {{0, 1}, {0.25f, 1.05f}, {0.5f, 1}});
@@ -113,18 +149,20 @@ Bowl buildBowl(World& world, GameObject& group) {
     wall.setLocalEulerAngles({0, 0, side * 22});
     wall.add<engine::BoxCollider2D>().size = {0.08f, 0.5f};
   }
-  return {&unmixed, &mixed};
+  return {&bowl, &unmixed, &mixed, &swirlStreaks, std::move(bits)};
 }
 
 GameObject& buildClock(World& world, GameObject& group) {
   GameObject& clock = world.create("Clock", &group);
   clock.setPosition(kClockAt);
-  addSprite(world, &clock, "ClockFace", "art/clock_face.svg", {0.9f, 0.9f}, {0, 0, 0},
+  addSprite(world, &clock, "ClockFace", "art/clock_face.svg", {kClockSize, kClockSize}, {0, 0, 0},
             kStandOrder);                                    // child 0
   GameObject& centre = world.create("ClockCentre", &clock);  // child 1
-  centre.setLocalPosition({0, -0.04f, 0});
-  GameObject& hand = world.create("ClockHand", &centre);  // turns about the face's centre
-  addSprite(world, &hand, "HandPicture", "art/clock_hand.svg", {0.1f, 0.4f}, {0, 0.17f, 0}, kStandOrder + 1);
+  centre.setLocalPosition({0, 0, 0});                        // the dial's centre is the face picture's centre
+  GameObject& hand = world.create("ClockHand", &centre);     // turns about the face's centre
+  // The hand picture's centre is its pivot; it reaches most of the way to the dial's ticks.
+  addSprite(world, &hand, "HandPicture", "art/clock_hand.svg", {0.205f * kClockSize, 0.64f * kClockSize},
+            {0, 0, 0}, kStandOrder + 1);
   clock.setActive(false);
   return clock;
 }
@@ -179,8 +217,12 @@ GameObject& buildCreamStation(World& world, GameplayScene& scene, GameObject& fi
   addSprite(world, &group, "CreamBackdrop", "art/station_cream_bg.svg", {kViewWidth, kViewHeight},
             {kCameraAt.x, kCameraAt.y, 0}, kBackdropOrder);
 
-  buildMixer(world, group);
+  MixerMotion& motion = buildMixer(world, group);
   Bowl bowl = buildBowl(world, group);
+  motion.Bowl = bowl.bowl;
+  motion.MixedLayer = bowl.mixed;
+  motion.Swirl = bowl.swirl;
+  motion.Bits = bowl.bits;
   addSprite(world, &group, "PreviewPlate", "art/counter_plate.svg", {1.1f, 0.28f}, kPreviewPlateAt,
             kStandOrder);
   station.SelectedMixingLayer = bowl.unmixed;
@@ -191,8 +233,8 @@ GameObject& buildCreamStation(World& world, GameplayScene& scene, GameObject& fi
   station.Grid = addOrderCard(world, canvas, "OrderCard");
   buildCreamMachine(world, canvas, station);
   buildChunkMachine(world, canvas, station);
-  Vec2 mixerHead{(kMixerAt.x - kCameraAt.x) / kUnitsPerCanvasPixel,
-                 (kMixerAt.y + 0.45f) / kUnitsPerCanvasPixel};
+  Vec2 mixerHead{(kMixerButtonAt.x - kCameraAt.x) / kUnitsPerCanvasPixel,
+                 (kMixerButtonAt.y - kCameraAt.y) / kUnitsPerCanvasPixel};
   GameObject& on = addButton(world, canvas, "OnButton", "art/button_on.svg", {96, 96}, mixerHead, station,
                              "CallingOfButtonToMix");
   GameObject& off = addButton(world, canvas, "OffButton", "art/button_off.svg", {96, 96}, mixerHead, station,
@@ -201,6 +243,7 @@ GameObject& buildCreamStation(World& world, GameplayScene& scene, GameObject& fi
   off.setActive(false);
   station.OnButtonOfMixing = on;
   station.OffButtonOfMixing = off;
+  motion.RunningSignal = off;
   GameObject& preview = addImage(world, canvas, "SelectedCone", "", {140, 140}, kConePreviewPixels);
   preview.get<engine::Image>()->raycastTarget = false;
   preview.setActive(false);

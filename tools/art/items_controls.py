@@ -125,12 +125,13 @@ def clock_face():
 
 
 def clock_hand():
-    """Drawn in the upper half only: the picture centre is the pivot."""
-    doc = Doc("clock_hand", 24, 150)
-    hand = P("M", 5, 75, "L", 8, 36, "Q", 12, 24, 16, 36, "L", 19, 75, "Z")
-    doc.add(path(hand, STOP, 3.5))
-    doc.add(gloss(P("M", 10, 66, "L", 11, 42), 3, 0.6))
-    doc.add(circle(12, 75, 10, OUT, 0), circle(12, 75, 4.5, NEUTRAL, 0))
+    """A thick pointer drawn in the upper half only: the picture centre is the pivot. Wide enough
+    to read on a phone at a glance."""
+    doc = Doc("clock_hand", 48, 150)
+    hand = P("M", 13, 80, "L", 18, 22, "Q", 24, 8, 30, 22, "L", 35, 80, "Z")
+    doc.add(path(hand, STOP, 4))
+    doc.add(gloss(P("M", 20, 68, "L", 22, 30), 4, 0.6))
+    doc.add(circle(24, 75, 14, OUT, 0), circle(24, 75, 6, NEUTRAL, 0))
     return doc.save()
 
 

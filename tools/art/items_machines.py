@@ -5,7 +5,9 @@ Buttons (tubs, jars, topping plates) are separate pictures the game places on a
 machine's front panel; the panels here leave an even row for six of them.
 """
 
-from items_kit import (METAL_DARK, OUT, WHITE, Doc, P, arc_d, circle, ellipse, gloss, line, mix,
+import math
+
+from items_kit import (METAL_DARK, OUT, WHITE, Doc, P, arc_d, circle, ellipse, gloss, group, line, mix, n,
                        path, poly_d, rect, rrect_d, sample_arc, shade, shadow)
 
 CHROME_STOPS = [(0, "#f7fbff"), (45, "#dfe7ef"), (100, "#a9b8c8")]
@@ -220,31 +222,143 @@ def bowl_front():
 
 # ------------------------------------------------------------------ mixer
 
-def mixer():
-    """A stand mixer seen from the front: head on a column, the whisk hanging at the centre."""
-    w, h = 300, 360
-    body = "#8fdcb8"
-    doc = Doc("mixer", w, h)
+# One stand mixer per machine level, drawn in three parts the game moves: the body (foot and
+# column, with the on/off button placed on the column), the tilting head, and the whisk that
+# hangs from the head's nose into the bowl. The same parts make the shop's and pause panel's
+# picture of each level, so a level looks the same everywhere. 100 px = 1 world unit.
+MIXER_LEVELS = {
+    1: dict(body="#8fdcb8", trim="#ff9fb7", badge=None),
+    2: dict(body="#6fa8ff", trim="#ffd25a", badge="star"),
+    3: dict(body="#ffc53d", trim="#ff6b6b", badge="bolt"),
+}
+BODY_W, BODY_H = 190, 200      # the body picture; the hinge is at (85, 30) in it
+HEAD_W, HEAD_H = 280, 80       # the head picture; the hinge is at (35, 38) in it
+WHISK_W, WHISK_H = 60, 90      # hangs from the head at (240, 73)
+
+
+def mixer_body_parts(doc, level, ox=0, oy=0):
+    c = MIXER_LEVELS[level]
+    body = c["body"]
     chrome = doc.linear(CHROME_STOPS, 0, 0, 100, 0)
-    doc.add(shadow(150, 352, 136, 7))
-    doc.add(path(rrect_d(30, 314, 240, 36, 16), shade(body, 0.1), 4))
-    doc.add(path(P("M", 112, 330, "V", 140, "H", 188, "V", 330, "Z"), shade(body, 0.08), 4))
-    doc.add(gloss(P("M", 124, 160, "V", 300), 6, 0.5))
-    # beater shaft and whisk
-    doc.add(rect(140, 150, 20, 64, chrome, 4, rx=6))
-    loops = [P("M", 150, 206, "C", 104, 236, 116, 318, 150, 318, "C", 184, 318, 196, 236, 150, 206),
-             P("M", 150, 206, "C", 124, 240, 132, 316, 150, 318, "C", 168, 316, 176, 240, 150, 206)]
+    doc.add(shadow(ox + 95, oy + 195, 92, 5))
+    doc.add(path(rrect_d(ox + 5, oy + 168, 180, 27, 13), shade(body, 0.16), 4))
+    doc.add(gloss(P("M", ox + 22, oy + 176, "H", ox + 120), 5, 0.5))
+    column = P("M", ox + 40, oy + 172, "V", oy + 52, "Q", ox + 40, oy + 10, ox + 85, oy + 10, "Q", ox + 130,
+               oy + 10, ox + 130, oy + 52, "V", oy + 172, "Z")
+    doc.add(path(column, body, 4))
+    doc.add(path(P("M", ox + 112, oy + 40, "Q", ox + 126, oy + 52, ox + 126, oy + 70, "V", oy + 170, "H", ox + 112,
+                   "Z"), shade(body, 0.14), 0))
+    doc.add(gloss(P("M", ox + 52, oy + 60, "V", oy + 160), 7, 0.55))
+    doc.add(path(column, "none", 4))
+    # a trim band low on the column, and the hinge pin the head turns on
+    doc.add(rect(ox + 40, oy + 150, 90, 12, c["trim"], 3.5, rx=4))
+    doc.add(circle(ox + 85, oy + 30, 11, chrome, 3.5), circle(ox + 85, oy + 30, 4, OUT, 0))
+
+
+def mixer_head_parts(doc, level, ox=0, oy=0):
+    c = MIXER_LEVELS[level]
+    body = c["body"]
+    chrome = doc.linear(CHROME_STOPS, 0, 0, 100, 0)
+    shell = P("M", ox + 10, oy + 40, "Q", ox + 10, oy + 6, ox + 60, oy + 6, "H", ox + 214, "Q", ox + 274,
+              oy + 8, ox + 274, oy + 44, "Q", ox + 272, oy + 72, ox + 226, oy + 72, "H", ox + 50, "Q",
+              ox + 10, oy + 72, ox + 10, oy + 40, "Z")
+    doc.add(path(shell, body, 4))
+    doc.add(path(P("M", ox + 24, oy + 58, "Q", ox + 40, oy + 68, ox + 60, oy + 68, "H", ox + 226, "Q",
+                   ox + 262, oy + 66, ox + 270, oy + 50, "Q", ox + 258, oy + 62, ox + 224, oy + 62, "H",
+                   ox + 60, "Q", ox + 36, oy + 62, ox + 24, oy + 58, "Z"), shade(body, 0.16), 0))
+    doc.add(gloss(P("M", ox + 40, oy + 22, "Q", ox + 80, oy + 14, ox + 180, oy + 15), 8, 0.7))
+    doc.add(rect(ox + 110, oy + 34, 110, 12, c["trim"], 3.5, rx=6))
+    doc.add(path(shell, "none", 4))
+    # the socket the whisk turns in, under the nose
+    doc.add(rect(ox + 226, oy + 66, 28, 12, chrome, 3.5, rx=4))
+    doc.add(circle(ox + 35, oy + 38, 11, chrome, 3.5), circle(ox + 35, oy + 38, 4, OUT, 0))
+    if c["badge"] == "star":
+        doc.add(path(star_d(ox + 80, oy + 38, 15, 7), "#ffffff", 3.5))
+    elif c["badge"] == "bolt":
+        doc.add(path(P("M", ox + 84, oy + 16, "L", ox + 70, oy + 42, "H", ox + 82, "L", ox + 76, oy + 62, "L",
+                       ox + 96, oy + 32, "H", ox + 84, "L", ox + 92, oy + 16, "Z"), "#ffffff", 3.5))
+
+
+def star_d(cx, cy, r_out, r_in):
+    pts = []
+    for i in range(10):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(-90 + i * 36)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return poly_d(pts)
+
+
+def mixer_whisk_parts(doc, ox=0, oy=0):
+    chrome = doc.linear(CHROME_STOPS, 0, 0, 100, 0)
+    doc.add(rect(ox + 24, oy + 2, 12, 30, chrome, 3.5, rx=4))
+    loops = [P("M", ox + 30, oy + 28, "C", ox + 2, oy + 44, ox + 4, oy + 86, ox + 30, oy + 86, "C", ox + 56,
+               oy + 86, ox + 58, oy + 44, ox + 30, oy + 28),
+             P("M", ox + 30, oy + 28, "C", ox + 16, oy + 46, ox + 18, oy + 84, ox + 30, oy + 86, "C", ox + 42,
+               oy + 84, ox + 44, oy + 46, ox + 30, oy + 28)]
     for d in loops:
-        doc.add(line(d, OUT, 10), line(d, "#e8eef5", 5))
-    doc.add(rect(134, 198, 32, 16, chrome, 4, rx=6))
-    # the head
-    doc.add(path(rrect_d(14, 34, 272, 128, 60), shade(body, 0.14), 4))
-    doc.add(path(rrect_d(18, 36, 262, 116, 56), body, 0))
-    doc.add(rect(18, 118, 264, 16, chrome, 3.5, rx=8))
-    doc.add(gloss(P("M", 58, 56, "Q", 100, 44, 150, 44), 9, 0.6))
-    doc.add(circle(150, 86, 20, WHITE, 4), circle(150, 86, 10, "#ff9fb7", 3))
-    doc.add(path(rrect_d(14, 34, 272, 128, 60), "none", 4))
-    doc.add(rect(258, 16, 14, 34, chrome, 3.5, rx=7), circle(265, 14, 10, "#ffd25a", 3.5))
+        doc.add(line(d, OUT, 9), line(d, "#eef3f8", 4.5))
+    doc.add(rect(ox + 20, oy + 24, 20, 10, chrome, 3, rx=4))
+
+
+def mixer_body(level):
+    doc = Doc(f"mixer_body_{level}", BODY_W, BODY_H)
+    mixer_body_parts(doc, level)
+    return doc.save()
+
+
+def mixer_head(level):
+    doc = Doc(f"mixer_head_{level}", HEAD_W, HEAD_H)
+    mixer_head_parts(doc, level)
+    return doc.save()
+
+
+def mixer_whisk():
+    doc = Doc("mixer_whisk", WHISK_W, WHISK_H)
+    mixer_whisk_parts(doc)
+    return doc.save()
+
+
+def bowl_swirl():
+    """Streaks over the mixed cream that the game flips to and fro so the cream seems to turn."""
+    doc = Doc("bowl_swirl", 300, 130)
+    streaks = [P("M", 40, 84, "Q", 100, 108, 170, 100, "Q", 230, 92, 262, 74),
+               P("M", 70, 56, "Q", 120, 80, 178, 68, "Q", 214, 60, 232, 48),
+               P("M", 112, 34, "Q", 146, 48, 180, 36)]
+    for i, d in enumerate(streaks):
+        doc.add(line(d, OUT, 7, stroke_opacity=0.22))
+        doc.add(line(d, WHITE, 4, stroke_opacity=0.8))
+    doc.add(line(P("M", 60, 96, "Q", 40, 80, 58, 64), WHITE, 5, stroke_opacity=0.7))
+    return doc.save()
+
+
+def machine_upgrade(level):
+    """The shop's and pause panel's picture of a mixer level: the station's own parts, head
+    down, the whisk in a bowl of vanilla."""
+    doc = Doc(f"machine_upgrade_{level}", 220, 220)
+    g = 0.55  # the station parts at this scale: foot, head and bowl fit the square
+    bx, by = 4, (220 - BODY_H * g) / 2 + 16
+    hx, hy = bx + (85 - 35) * g, by + (30 - 38) * g  # the head's hinge on the body's
+    parts = []
+    for k, draw in enumerate((lambda d: mixer_body_parts(d, level), mixer_whisk_parts,
+                              lambda d: mixer_head_parts(d, level))):
+        part = Doc(f"part{k}", 1, 1)
+        draw(part)
+        # each part numbers its gradients from 1: keep them apart
+        doc.defs += [d.replace('id="lg', f'id="p{k}lg') for d in part.defs]
+        parts.append([b.replace("url(#lg", f"url(#p{k}lg") for b in part.body])
+    doc.add(group(parts[0], f"translate({n(bx)} {n(by)}) scale({g})"))
+    doc.add(group(parts[1], f"translate({n(hx + 210 * g)} {n(hy + 73 * g)}) scale({g})"))
+    # the station's bowl, 190 x 106 with its top 108 above the counter
+    cx, rx = hx + 240 * g, 95 * g
+    top, base = by + (195 - 108) * g, by + 195 * g
+    doc.add(shadow(cx, base, rx, 5))
+    doc.add(ellipse(cx, top, rx * 0.9, 12 * g * 1.6, "#fff1c1", 3.5))
+    doc.add(path(P("M", cx - rx, top, "C", cx - rx, top + (base - top) * 0.8, cx - rx * 0.55, base, cx, base, "C",
+                   cx + rx * 0.55, base, cx + rx, top + (base - top) * 0.8, cx + rx, top, "Z"), "#dfe9f3", 4))
+    doc.add(line(P("M", cx - rx * 0.9, top + 16, "Q", cx, top + 32, cx + rx * 0.9, top + 16), "#ff9fb7", 7))
+    doc.add(gloss(P("M", cx - rx * 0.75, top + 12, "Q", cx - rx * 0.65, top + 30, cx - rx * 0.3, top + 40), 5,
+                  0.7))
+    doc.add(group(parts[2], f"translate({n(hx)} {n(hy)}) scale({g})"))
     return doc.save()
 
 
@@ -316,7 +430,9 @@ def counter_plate():
 
 def main():
     return [machine_cream(), machine_chunk(), machine_topping(), machine_filling(), bowl_back(),
-            bowl_front(), mixer(), holder_cone(), holder_cone_front(), holder_cup(),
+            bowl_front(), *[mixer_body(k) for k in MIXER_LEVELS],
+            *[mixer_head(k) for k in MIXER_LEVELS], mixer_whisk(), bowl_swirl(),
+            *[machine_upgrade(k) for k in MIXER_LEVELS], holder_cone(), holder_cone_front(), holder_cup(),
             counter_plate()]
 
 

@@ -317,92 +317,8 @@ def native_ad():
 
 
 # ------------------------------------------------------------------ mixers
-
-def steel_bowl(cx, top, w, h):
-    d = (f"M{cx - w / 2} {top} H{cx + w / 2} Q{cx + w / 2 - 4} {top + h} {cx} {top + h} "
-         f"Q{cx - w / 2 + 4} {top + h} {cx - w / 2} {top} Z")
-    return group([
-        path(d, "#c9d3da"),
-        el("path", d=f"M{cx + w * 0.1} {top + 4} H{cx + w / 2 - 4} Q{cx + w / 2 - 8} {top + h - 6} "
-           f"{cx + w * 0.05} {top + h - 2} Z", fill="#a7b3bc"),
-        stroke_path(f"M{cx - w * 0.36} {top + 10} Q{cx - w * 0.32} {top + h * 0.6} {cx - w * 0.1} "
-                    f"{top + h * 0.82}", "#ffffff", 6, stroke_opacity=0.8),
-        path(d, "none"),
-        path(rounded_rect_d(cx - w / 2 - 6, top - 6, w + 12, 12, 6), "#dfe6eb"),
-    ])
-
-
-def machine_upgrade_1():
-    """Basic grey hand-crank mixer: a beater frame standing in a bowl."""
-    out = [shadow(110, 206, 84, 10)]
-    out.append(stroke_line([(94, 96), (92, 170)], OUTLINE, 10))
-    out.append(stroke_line([(126, 96), (128, 170)], OUTLINE, 10))
-    out.append(stroke_line([(94, 96), (92, 170)], "#dfe6eb", 4))
-    out.append(stroke_line([(126, 96), (128, 170)], "#dfe6eb", 4))
-    out.append(steel_bowl(110, 150, 150, 56))
-    out.append(ellipse(110, 150, 70, 8, "#fff1c1", 3))
-    out.append(path(rounded_rect_d(80, 16, 60, 24, 10), "#9aa3a9"))
-    out.append(circle(110, 74, 36, "#9aa3a9"))
-    out.append(circle(110, 74, 26, "#b8c0c6", 4))
-    for i in range(10):
-        a = math.radians(i * 36)
-        out.append(circle(110 + 30 * math.cos(a), 74 + 30 * math.sin(a), 4, "#7d868c", 0))
-    out.append(circle(110, 74, 8, "#7d868c", 4))
-    # the crank with a wooden knob
-    out.append(double_stroke("M110 74 L168 54", "#b8c0c6", 8))
-    out.append(path(rounded_rect_d(160, 30, 24, 36, 10), WOOD_LIGHT))
-    out.append(stroke_line([(166, 38), (166, 56)], lighter(WOOD_LIGHT, 0.4), 4))
-    out.append(stroke_path("M86 54 A30 30 0 0 1 106 44", "#ffffff", 5, stroke_opacity=0.7))
-    save("machine_upgrade_1", 220, 220, out)
-
-
-def stand_mixer(body, dark, light, extras=()):
-    out = [shadow(110, 206, 92, 10)]
-    out.append(path(rounded_rect_d(22, 182, 176, 24, 12), dark))
-    out.append(steel_bowl(136, 124, 104, 62))
-    out.append(path(f"M30 190 V96 Q30 74 52 74 H76 V190 Z", body))
-    out.append(el("path", d="M62 80 H76 V188 H62 Z", fill=dark, fill_opacity=0.6))
-    out.append(stroke_path("M42 96 V176", light, 7, stroke_opacity=0.8))
-    out.append(stroke_line([(148, 104), (148, 150)], OUTLINE, 10))
-    out.append(stroke_line([(148, 104), (148, 150)], "#dfe6eb", 4))
-    out.append(path("M140 148 Q148 172 156 148 Z", "#dfe6eb", 3))
-    head = "M30 60 Q30 30 64 30 H170 Q200 30 200 62 Q200 92 170 98 H60 Q30 96 30 60 Z"
-    out.append(path(head, body))
-    out.append(el("path", d="M40 82 Q60 96 90 96 H170 Q196 92 199 66 Q190 88 160 88 H80 Q50 88 40 82 Z",
-                  fill=dark, fill_opacity=0.7))
-    out.append(stroke_path("M50 44 Q60 38 120 38", light, 8, stroke_opacity=0.85))
-    out.append(path(rounded_rect_d(154, 92, 20, 16, 5), "#dfe6eb"))
-    out.append(circle(64, 64, 9, light, 3))
-    out.extend(extras)
-    return out
-
-
-def machine_upgrade_2():
-    out = stand_mixer("#4f9cf0", "#2f6fc4", "#bfe0ff")
-    out.append(stroke_path("M22 196 Q8 196 11 176 Q14 160 7 150", OUTLINE, 5))
-    out.append(sparkles_at([(188, 20, 12), (22, 30, 8)]))
-    save("machine_upgrade_2", 220, 220, out)
-
-
-def bolt_d(x, y, s):
-    return rounded_poly_d([(x + 6 * s, y), (x + 20 * s, y), (x + 13 * s, y + 14 * s),
-                           (x + 22 * s, y + 14 * s), (x + 4 * s, y + 38 * s),
-                           (x + 9 * s, y + 20 * s), (x, y + 20 * s)], 1.5 * s)
-
-
-def machine_upgrade_3():
-    gold, dark, light = "#ffc53d", "#d9901a", "#fff2b0"
-    extras = [path(bolt_d(96, 40, 1.25), "#ffffff", 3),
-              stroke_line([(120, 62), (170, 62)], "#ff6b6b", 6),
-              stroke_line([(130, 74), (176, 74)], "#ff6b6b", 6),
-              path(bolt_d(5, 96, 1.2), "#ffe14d", 4),
-              path(bolt_d(186, 108, 1.0), "#ffe14d", 4)]
-    out = stand_mixer(gold, dark, light, extras)
-    out.append(sparkles_at([(190, 16, 14), (18, 24, 10), (206, 170, 8)], "#fff6c9"))
-    for x, y, r in [(40, 12, 7), (172, 124, 0)]:
-        if r:
-            out.append(star(x, y, r, "#ffffff", 3))
-    save("machine_upgrade_3", 220, 220, out)
+# The shop's mixer pictures (machine_upgrade_N) are drawn from the station's own mixer parts in
+# items_machines.py, so each machine level has one look everywhere.
 
 
 # ------------------------------------------------------------------ pop-ups
@@ -484,9 +400,6 @@ def main():
     banner_house()
     ad_card()
     native_ad()
-    machine_upgrade_1()
-    machine_upgrade_2()
-    machine_upgrade_3()
     task_popup()
     hint_popup()
 
