@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/game_data.h"
 #include "level/focus_pause.h"
 #include "level/level_curve.h"
 #include "platform/app_services/app_services.h"
@@ -55,8 +56,9 @@ SessionResult openSession(const Options& options) {
   engine::Engine& e = *session->engine;
   configureLog(e.log(), options);
 
-  auto roots = engine::AssetLoader::standardRoots(options.assetsDir);
+  auto roots = engine::AssetLoader::standardRoots(gameDataLayout(), options.assetsDir);
   session->assets = std::make_unique<engine::AssetLoader>(e.log(), roots);
+  session->assets->setFontFamily(gameFontFamily());
   e.setAudio(engine::openAudio(options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device,
                                e.log(), e.clock()));
   e.audio().assets().setRoots(roots);

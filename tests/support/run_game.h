@@ -17,8 +17,10 @@ struct GameRun {
   std::string out;  // stdout and stderr together
 };
 
-inline GameRun runGame(const std::string& arguments, const std::string& input = "") {
-  std::string command = std::string(ICECREAM_BINARY) + " " + arguments + " 2>&1";
+// The same for a copy of the game binary elsewhere (relocation tests).
+inline GameRun runProgram(const std::string& binary, const std::string& arguments,
+                          const std::string& input = "") {
+  std::string command = "'" + binary + "' " + arguments + " 2>&1";
   std::string inputFile;
   if (!input.empty()) {
     char name[] = "/tmp/icecream-input-XXXXXX";
@@ -41,4 +43,8 @@ inline GameRun runGame(const std::string& arguments, const std::string& input = 
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (!inputFile.empty()) std::filesystem::remove(inputFile);
   return run;
+}
+
+inline GameRun runGame(const std::string& arguments, const std::string& input = "") {
+  return runProgram(ICECREAM_BINARY, arguments, input);
 }

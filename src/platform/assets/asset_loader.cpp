@@ -21,31 +21,30 @@ std::string join(const std::string& root, std::string_view relative) {
   return out;
 }
 
-const char* weightSuffix(FontWeight weight) {
-  switch (weight) {
-    case FontWeight::Regular:
-      return "Regular";
-    case FontWeight::Medium:
-      return "Medium";
-    case FontWeight::Bold:
-      return "Bold";
-  }
-  return "Bold";
-}
-
-constexpr const char* kSystemQuicksand = "/usr/share/fonts/truetype/quicksand/";
 constexpr const char* kSystemDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
 }  // namespace
 
+const std::string& FontFamily::file(FontWeight weight) const {
+  switch (weight) {
+    case FontWeight::Regular:
+      return regular;
+    case FontWeight::Medium:
+      return medium;
+    case FontWeight::Bold:
+      return bold;
+  }
+  return bold;
+}
+
 AssetLoader::AssetLoader(Log& log, std::vector<std::string> roots, FileReader reader)
     : log_(log), roots_(std::move(roots)), reader_(std::move(reader)) {}
 
-std::vector<std::string> AssetLoader::standardRoots(const std::string& overrideDir) {
+std::vector<std::string> AssetLoader::standardRoots(const DataLayout& layout,
+                                                    const std::string& overrideDir) {
   std::vector<std::string> roots;
   if (!overrideDir.empty()) roots.push_back(overrideDir);
-  roots.emplace_back(ICECREAM_SOURCE_ASSETS);
-  roots.emplace_back(ICECREAM_BUILD_ASSETS);
+  for (auto& root : dataRootsFor(executableFolder(), layout)) roots.push_back(std::move(root));
   return roots;
 }
 
@@ -86,17 +85,26 @@ LoadedFile AssetLoader::read(std::string_view relativePath) {
 }
 
 LoadedFile AssetLoader::readFont(FontWeight weight) {
-  std::string file = std::string("Quicksand-") + weightSuffix(weight) + ".ttf";
-  if (auto found = tryRead("fonts/" + file)) return std::move(*found);
-  if (auto found = tryRead(kSystemQuicksand + file)) return std::move(*found);
+  const std::string& file = fonts_.file(weight);
+  if (!file.empty()) {
+    // The game's own copy first, so every machine draws the same letters.
+    if (auto found = tryRead("fonts/" + file)) return std::move(*found);
+    if (!fonts_.systemFolder.empty())
+      if (auto found = tryRead(join(fonts_.systemFolder, file))) return std::move(*found);
+  }
 
   std::string fallback = weight == FontWeight::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   if (auto found = tryRead(kSystemDejaVu + fallback)) {
-    warnOnce("font:" + file, "font " + file + " not found under fonts/ or " + kSystemQuicksand +
-                                 " (install fonts-quicksand); using DejaVu Sans");
+    if (!file.empty()) {
+      std::string where = "fonts/";
+      if (!fonts_.systemFolder.empty()) where += " or " + fonts_.systemFolder;
+      std::string hint = fonts_.systemPackage.empty() ? "" : " (install " + fonts_.systemPackage + ")";
+      warnOnce("font:" + file, "font " + file + " not found under " + where + hint + "; using DejaVu Sans");
+    }
     return std::move(*found);
   }
-  warnOnce("font:none", "no font found (neither " + file + " nor DejaVu Sans); text will not be drawn");
+  std::string missing = file.empty() ? "DejaVu Sans is missing" : "neither " + file + " nor DejaVu Sans";
+  warnOnce("font:none", "no font found (" + missing + "); text will not be drawn");
   return {};
 }
 

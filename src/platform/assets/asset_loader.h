@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/data_roots.h"
+
 namespace engine {
 
 class Log;
@@ -14,6 +16,21 @@ class Log;
 using Bytes = std::vector<unsigned char>;
 
 enum class FontWeight { Regular, Medium, Bold };
+
+// The game's typeface: file names looked up under fonts/ in the asset roots (where the game ships
+// its own copy), then in the system's font folder. An unnamed weight falls back to the system's
+// sans-serif font.
+struct FontFamily {
+  std::string regular;
+  std::string medium;
+  std::string bold;
+  // Where a system package keeps the same files ("/usr/share/fonts/truetype/NAME/"), and that
+  // package's name for the warning when neither copy is there.
+  std::string systemFolder;
+  std::string systemPackage;
+
+  const std::string& file(FontWeight weight) const;
+};
 
 // A file found by the loader: its contents and where it came from (for messages).
 struct LoadedFile {
@@ -34,9 +51,10 @@ class AssetLoader {
 
   AssetLoader(Log& log, std::vector<std::string> roots, FileReader reader = readFromDisk);
 
-  // The roots a game run searches: the --assets override (when given) first, then the source
-  // tree's assets, then the build's generated assets (synthesised sounds).
-  static std::vector<std::string> standardRoots(const std::string& overrideDir = {});
+  // The roots a game run searches: the --assets override (when given) first, then the data found
+  // relative to the executable (see DataLayout).
+  static std::vector<std::string> standardRoots(const DataLayout& layout,
+                                                const std::string& overrideDir = {});
   static std::optional<Bytes> readFromDisk(const std::string& fullPath);
 
   const std::vector<std::string>& roots() const { return roots_; }
@@ -48,9 +66,10 @@ class AssetLoader {
   // Like read, but silent: for probing optional files.
   std::optional<LoadedFile> tryRead(std::string_view relativePath) const;
 
-  // The game's font: Quicksand from an assets root ("fonts/Quicksand-Bold.ttf") or the system
-  // package, else DejaVu Sans with one warning. Empty only when no font exists at all.
+  // The game's font in that weight: from fonts/ in a root, else the system's copy, else DejaVu Sans
+  // (with one warning when the family was named). Empty only when no font exists at all.
   LoadedFile readFont(FontWeight weight);
+  void setFontFamily(FontFamily family) { fonts_ = std::move(family); }
 
   Log& log() const { return log_; }
 
@@ -60,6 +79,7 @@ class AssetLoader {
   Log& log_;
   std::vector<std::string> roots_;
   FileReader reader_;
+  FontFamily fonts_;
   std::set<std::string> warned_;
 };
 

@@ -21,7 +21,7 @@ size_t categoryIndex(SoundCategory category) {
 }  // namespace
 
 Audio::Audio(Log& log, const Clock& clock)
-    : log_(log), clock_(clock), assets_(log, AssetLoader::standardRoots()) {}
+    : log_(log), clock_(clock), assets_(log, AssetLoader::standardRoots(DataLayout{})) {}
 
 Audio::~Audio() = default;
 

@@ -67,8 +67,8 @@ class Audio {
   void setCategoryVolume(SoundCategory category, float volume);
   float categoryVolume(SoundCategory category) const;
 
-  // Where clips are read from; AssetLoader::standardRoots() to begin with (the app adds its
-  // --assets folder through setRoots).
+  // Where clips are read from: the "assets" folder beside the executable to begin with; the app
+  // gives it the game's own roots (installed folder, --assets) through setRoots.
   AssetLoader& assets() { return assets_; }
 
   // Once a frame (the engine calls it): lets voices run their real time and keeps AudioSources
