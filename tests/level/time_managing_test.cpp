@@ -46,6 +46,20 @@ class LevelClockTest : public LevelScenario {
     engine::GameObject* o = find(sound);
     return o && o->get<engine::AudioSource>()->isPlaying();
   }
+  game::CustomerManager& spawner() { return *level().Cams->get<game::CustomerManager>(); }
+  // Feeds a press and release on the first customer that takes a tap; the next step sees it.
+  engine::ObjectRef pressASeatedCustomer() {
+    for (const engine::ObjectRef& customer : spawner().arrayOfGeneratedCharactersInScene) {
+      auto* box = customer ? customer->get<engine::BoxCollider2D>() : nullptr;
+      if (!box || !box->isActiveAndEnabled()) continue;
+      engine::Vec2 at = box->worldBounds().centre();
+      engine::Vec3 s = engine->mainCamera()->worldToScreen({at.x, at.y, 0});
+      engine->input().feedPointerDown({s.x, s.y});
+      engine->input().feedPointerUp({s.x, s.y});
+      return customer;
+    }
+    return {};
+  }
 };
 
 TEST_F(LevelClockTest, StartShowsTheTargetAndRunsTheClockFromTheLevelTime) {
@@ -139,21 +153,12 @@ TEST_F(LevelClockTest, LevelOneHintGoesOnceThePlayerHasTakenAnOrder) {
   startLevel(1, 120, 30);
   wait(2.6f);
   ASSERT_TRUE(shown("OrderPop"));
-  auto* spawner = level().Cams->get<game::CustomerManager>();
   // The player is quick: the first customer to sit down is tapped while the hint still shows.
-  for (int frame = 0; frame < 120 && spawner->OrderList.empty(); ++frame) {
-    for (const engine::ObjectRef& customer : spawner->arrayOfGeneratedCharactersInScene) {
-      auto* box = customer ? customer->get<engine::BoxCollider2D>() : nullptr;
-      if (!box || !box->isActiveAndEnabled()) continue;
-      engine::Vec2 at = box->worldBounds().centre();
-      engine::Vec3 s = engine->mainCamera()->worldToScreen({at.x, at.y, 0});
-      engine->input().feedPointerDown({s.x, s.y});
-      engine->input().feedPointerUp({s.x, s.y});
-      break;
-    }
+  for (int frame = 0; frame < 120 && spawner().OrderList.empty(); ++frame) {
+    pressASeatedCustomer();
     step();
   }
-  ASSERT_FALSE(spawner->OrderList.empty());
+  ASSERT_FALSE(spawner().OrderList.empty());
   step();
   EXPECT_FALSE(shown("OrderPop"));  // it would only cover the stations
   wait(3);
@@ -176,6 +181,31 @@ TEST_F(LevelClockTest, EndOfTheLevelDestroysEveryCustomerTheSpawnerMade) {
   EXPECT_FALSE(spawner->enabled());
   EXPECT_TRUE(spawner->OrderList.empty());
   EXPECT_TRUE(spawner->StopedAnimsList.empty());
+}
+
+TEST_F(LevelClockTest, ATapInTheFrameTheLevelEndsTakesNoOrderFromACustomerOnItsWayOut) {
+  startLevel(2, 100, 30);
+  engine::ObjectRef customer;
+  for (int frame = 0; frame < 600 && !customer; ++frame) {
+    step();
+    for (const engine::ObjectRef& c : spawner().arrayOfGeneratedCharactersInScene) {
+      auto* box = c ? c->get<engine::BoxCollider2D>() : nullptr;
+      if (box && box->isActiveAndEnabled()) {
+        customer = c;
+        break;
+      }
+    }
+  }
+  ASSERT_TRUE(customer) << "no customer sat down";
+  gm().total_coin = 30;  // the target is reached: this frame ends the level
+  ASSERT_EQ(pressASeatedCustomer(), customer);
+  step();
+  EXPECT_TRUE(level().levelOver());
+  EXPECT_TRUE(spawner().OrderList.empty());
+  EXPECT_FALSE(spawner().orderAtStations);
+  EXPECT_EQ(count("order taken " + customer.name()), 0);
+  step();
+  EXPECT_FALSE(customer.alive());
 }
 
 TEST_F(LevelClockTest, PauseStopsTheClockTheHintAndTheCountdownsUntilContinue) {
@@ -275,6 +305,7 @@ TEST_P(PauseKeys, PauseAndContinueALevel) {
 INSTANTIATE_TEST_SUITE_P(PauseAndBack, PauseKeys, ::testing::Values(engine::Key::Pause, engine::Key::Back));
 
 TEST_F(LevelClockTest, TheClockHoldsWhileTheOpeningAdvertCoversTheLevel) {
+  ads().initialize(true);     // the player answered in the menu
   ads().showInterstitial(2);  // as the level selection does on its way here
   startLevel(2, 100.5f, 30);
   wait(3);
@@ -286,6 +317,7 @@ TEST_F(LevelClockTest, TheClockHoldsWhileTheOpeningAdvertCoversTheLevel) {
 }
 
 TEST_F(LevelClockTest, TheTaskAndTheLevelOneHintWaitForTheOpeningAdvertToClose) {
+  ads().initialize(true);
   ads().showInterstitial(2);
   startLevel(1, 120, 30);
   wait(4);

@@ -107,10 +107,20 @@ TEST_F(MainMenuTest, BackKeyOpensTheExitDialogWithAnInterstitialEachTime) {
   EXPECT_FALSE(engine->app().quitRequested());
 }
 
+TEST_F(MainMenuTest, BackKeyBeforeTheConsentAnswerOpensTheExitDialogWithoutAnyAdvert) {
+  openMenu();
+  pressKey(engine::Key::Back);  // over the first privacy panel
+  EXPECT_TRUE(shown("ExitDialog"));
+  EXPECT_FALSE(ads().interstitialShown());
+  EXPECT_FALSE(ads().initialized());
+  EXPECT_EQ(adCalls("show"), 0);
+  EXPECT_EQ(adCalls("refused show interstitial 1"), 1);
+  EXPECT_EQ(consent(), 0);
+}
+
 TEST_F(MainMenuTest, YesInTheExitDialogQuits) {
   openMenu();
   pressKey(engine::Key::Back);  // over the first privacy panel too
-  closeAdvert();
   ASSERT_TRUE(tap("ExitYes"));
   EXPECT_TRUE(engine->app().quitRequested());
   EXPECT_EQ(count("yes"), 1);

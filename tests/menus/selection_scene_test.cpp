@@ -17,7 +17,11 @@ namespace {
 
 class SelectionTest : public GameScenario {
  protected:
-  void openSelection() { load(game::kLevelSelectionScene); }
+  // As after the main menu: the player has answered the privacy panel.
+  void openSelection() {
+    if (!ads().initialized()) ads().initialize(true);
+    load(game::kLevelSelectionScene);
+  }
   game::SelectionScene& selection() { return *first<game::SelectionScene>(); }
   // Picks a level and lets the loading bar run until the gameplay scene is there.
   void playLevel(int level) {

@@ -19,6 +19,15 @@ void Ads::record(const std::string& call) {
   engine_.log().info("ads: " + call);
 }
 
+bool Ads::refusedBeforeConsent(const std::string& call) {
+  if (initialized_) return false;
+  // No advert may reach the player before the consent answer; refusing here keeps every caller,
+  // present or future, from getting round it.
+  calls_.push_back("refused " + call);
+  engine_.log().info("ads: refused to " + call + ": the service is not initialised with a consent answer");
+  return true;
+}
+
 void Ads::initialize(bool consent) {
   initialized_ = true;
   consent_ = consent;
@@ -33,6 +42,7 @@ BannerView Ads::createBannerView() {
 }
 
 void Ads::showBanner(int slot, BannerView view) {
+  if (refusedBeforeConsent("show banner slot " + std::to_string(slot))) return;
   record("show banner slot " + std::to_string(slot) + " view " + std::to_string(view.id));
   if (view.empty()) return;  // nothing to show it in
   shownBanner_ = view;
@@ -47,6 +57,7 @@ void Ads::hideBanner(BannerView view) {
 }
 
 void Ads::showInterstitial(int index) {
+  if (refusedBeforeConsent("show interstitial " + std::to_string(index))) return;
   record("show interstitial " + std::to_string(index));
   interstitial_ = index;
   interstitialShownAt_ = engine_.clock().unscaledTime();
@@ -54,6 +65,7 @@ void Ads::showInterstitial(int index) {
 }
 
 void Ads::showNativeAd() {
+  if (refusedBeforeConsent("show native ad")) return;
   record("show native ad");
   nativeShown_ = true;
   refreshOverlay();

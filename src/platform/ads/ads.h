@@ -19,7 +19,8 @@ struct BannerView {
 
 // The advertising service the game calls. This is an offline stand-in: it draws a house banner,
 // an interstitial card and a native-ad panel itself, writes every call to the log and records
-// it, and never reaches the network. The consent given is kept and shown on the banner.
+// it, and never reaches the network. The consent given is kept and shown on the banner. Until
+// initialize() has been given the player's answer, nothing is shown: every show call is refused.
 //
 // The pictures hang on a kept-across-loads object with a camera of its own drawn above every
 // other camera (see ad_overlay.h), so they show on top of any scene, in headless screenshots
@@ -68,6 +69,9 @@ class Ads {
   Engine& engine() const { return engine_; }
 
  private:
+  // True (recorded as "refused ...", and logged) while no consent answer has initialised
+  // the service.
+  bool refusedBeforeConsent(const std::string& call);
   // Builds the overlay when missing and brings it up to date at once, so that what a call
   // shows is on screen in the same frame.
   void refreshOverlay();

@@ -50,6 +50,36 @@ class AdsTest : public UiScene {
   }
 };
 
+// The service after the player's consent answer, as the main menu leaves it.
+class AnsweredAdsTest : public AdsTest {
+ protected:
+  void SetUp() override {
+    AdsTest::SetUp();
+    ads.initialize(true);
+  }
+};
+
+TEST_F(AdsTest, NoAdvertOfAnyKindShowsBeforeTheConsentAnswer) {
+  LogRecorder log(engine.log());
+  ads.showBanner(0, ads.createBannerView());
+  ads.showInterstitial(1);
+  ads.showNativeAd();
+  step();
+  EXPECT_FALSE(ads.bannerShown());
+  EXPECT_FALSE(ads.interstitialShown());
+  EXPECT_FALSE(ads.nativeAdShown());
+  EXPECT_FALSE(ads.overlay());
+  EXPECT_EQ(ads.calls(), (Lines{"create banner view 1", "refused show banner slot 0",
+                                "refused show interstitial 1", "refused show native ad"}));
+  EXPECT_EQ(
+      log.count("ads: refused to show interstitial 1: the service is not initialised with a consent answer"),
+      1);
+
+  ads.initialize(false);  // the answer, whichever it is, lets them through
+  ads.showInterstitial(1);
+  EXPECT_TRUE(ads.interstitialShown());
+}
+
 TEST_F(AdsTest, EveryCallIsRecordedInOrderAndLogged) {
   LogRecorder log(engine.log());
   ads.initialize(true);
@@ -95,7 +125,7 @@ TEST_F(AdsTest, TheBannerShowsTheConsentGiven) {
   }
 }
 
-TEST_F(AdsTest, TheOverlayIsKeptAcrossSceneLoadsAndItsCameraDrawsAboveEveryOther) {
+TEST_F(AnsweredAdsTest, TheOverlayIsKeptAcrossSceneLoadsAndItsCameraDrawsAboveEveryOther) {
   world.registerScene(1, "Selection", [](World& w) {
     auto& cam = w.create("Scene Camera").add<Camera>();
     cam.depth = 50;
@@ -116,7 +146,7 @@ TEST_F(AdsTest, TheOverlayIsKeptAcrossSceneLoadsAndItsCameraDrawsAboveEveryOther
     }
 }
 
-TEST_F(AdsTest, TheNativeAdSaysWhatItIsAndWhatItsButtonDoes) {
+TEST_F(AnsweredAdsTest, TheNativeAdSaysWhatItIsAndWhatItsButtonDoes) {
   ads.showNativeAd();
   step();
   std::vector<std::string> words;
@@ -126,7 +156,7 @@ TEST_F(AdsTest, TheNativeAdSaysWhatItIsAndWhatItsButtonDoes) {
   EXPECT_EQ(words, (std::vector<std::string>{"Sponsored", "Try it"}));
 }
 
-TEST_F(AdsTest, HidingEverythingPutsTheOverlayAway) {
+TEST_F(AnsweredAdsTest, HidingEverythingPutsTheOverlayAway) {
   BannerView view = ads.createBannerView();
   ads.showBanner(0, view);
   ads.showNativeAd();
@@ -137,7 +167,7 @@ TEST_F(AdsTest, HidingEverythingPutsTheOverlayAway) {
   EXPECT_FALSE(ads.overlay()->activeSelf());
 }
 
-TEST_F(AdsTest, TheInterstitialClosesByItselfAfterItsTimeInRealSecondsEvenWhileTheGameIsPaused) {
+TEST_F(AnsweredAdsTest, TheInterstitialClosesByItselfAfterItsTimeInRealSecondsEvenWhileTheGameIsPaused) {
   engine.clock().setTimeScale(0);
   step();
   ads.showInterstitial(3);
@@ -151,7 +181,7 @@ TEST_F(AdsTest, TheInterstitialClosesByItselfAfterItsTimeInRealSecondsEvenWhileT
   EXPECT_EQ(std::count(ads.calls().begin(), ads.calls().end(), "close interstitial 3 (timeout)"), 1);
 }
 
-TEST_F(AdsTest, ATapClosesTheInterstitialOnlyAfterTheTapDelay) {
+TEST_F(AnsweredAdsTest, ATapClosesTheInterstitialOnlyAfterTheTapDelay) {
   ads.showInterstitial(1);
   wait(Ads::kInterstitialTapAfter * 0.5);
   tap(centre);
@@ -164,7 +194,7 @@ TEST_F(AdsTest, ATapClosesTheInterstitialOnlyAfterTheTapDelay) {
   EXPECT_EQ(ads.calls().back(), "close interstitial 1 (tap)");
 }
 
-TEST_F(AdsTest, TheBackdropTakesEveryPressMeantForTheGameWhileTheCardShows) {
+TEST_F(AnsweredAdsTest, TheBackdropTakesEveryPressMeantForTheGameWhileTheCardShows) {
   GameObject& box = addBox("Stool", {26, 2, 0});
   ads.showInterstitial(1);
   step();
@@ -181,7 +211,7 @@ TEST_F(AdsTest, TheBackdropTakesEveryPressMeantForTheGameWhileTheCardShows) {
   (void)box;
 }
 
-TEST_F(AdsTest, ACardShownAgainWaitsForTheTapDelayAgain) {
+TEST_F(AnsweredAdsTest, ACardShownAgainWaitsForTheTapDelayAgain) {
   ads.showInterstitial(1);
   wait(Ads::kInterstitialTapAfter + 0.1);
   tap(centre);
@@ -211,6 +241,7 @@ TEST(AdsDrawing, TheOverlayDrawsOverTheSceneInAHeadlessFrame) {
   ASSERT_TRUE(render_test::near(corner, render_test::kSky));
 
   Ads& ads = scene.engine.ads();
+  ads.initialize(true);
   ads.showBanner(0, ads.createBannerView());
   scene.engine.step(1 / 60.f);
   scene.draw();
