@@ -83,15 +83,19 @@ void TimeManaging::machineSelection(int temp) {
 void TimeManaging::buyMachine(int machine) {
   GameManager& gm = GameManager::Instance();
   gm.Coins -= machinePrice(machine);
+  {
+    // The price and the machine are saved in one write: a crash between two writes would keep
+    // the coins spent and lose the machine.
+    engine::SettingsStore::Batch purchase = engine().settings().batch();
+    engine().settings().setInt(kBalanceKey, gm.Coins);
+    engine().settings().setInt(machineKey(machine), 1);
+  }
   engine::GameObject* con = Con.get();
   if (auto* coins = con ? con->get<CoinsManagement>() : nullptr) {
-    coins->additionOFCoins();
+    coins->announceBooking();
   } else {
-    // Without the balance label the purchase must still be stored, or the coins come back.
-    engine().log().warning("no coin balance behaviour on the upgrade panel's Con; stored directly");
-    engine().settings().setInt(kBalanceKey, gm.Coins);
+    engine().log().warning("no coin balance behaviour on the upgrade panel's Con; the balance label stays");
   }
-  engine().settings().setInt(machineKey(machine), 1);
   engine::GameObject* button = world().find(machineButtonName(machine));
   setPressable(button, true);
   markOwned(button);

@@ -31,7 +31,9 @@ Engine::Engine(EngineSetup setup)
       audio_(openAudio(AudioOutput::Silent, log_, clock_)),
       ads_(std::make_unique<Ads>(*this)),
       app_(std::make_unique<AppServices>()) {
-  if (setup.dataFolder.empty())
+  if (setup.files)
+    files_ = setup.files;
+  else if (setup.dataFolder.empty())
     files_ = std::make_unique<MemoryFileStore>();
   else
     files_ = std::make_unique<PosixFileStore>();
@@ -111,12 +113,17 @@ std::vector<ComponentRef<Behaviour>> snapshotBehaviours(World& world) {
     if (c) out.emplace_back(static_cast<Behaviour*>(c));
   return out;
 }
+// An object marked for destruction stays until the end of the frame, but nothing of it acts in
+// the meantime: a hook run then could take an order from a customer that is on its way out.
+bool runsThisFrame(const Behaviour& b) {
+  return b.isActiveAndEnabled() && !b.gameObject().destroyPending();
+}
 }  // namespace
 
 void Engine::runFirstFrameHooks() {
   for (auto& ref : snapshotBehaviours(world_)) {
     Behaviour* b = ref.get();
-    if (!b || !b->createdCalled() || b->firstFrameCalled() || !b->isActiveAndEnabled()) continue;
+    if (!b || !b->createdCalled() || b->firstFrameCalled() || !runsThisFrame(*b)) continue;
     if (b->createdFrame_ >= clock_.frameCount()) continue;  // created during this frame
     b->firstFrameCalled_ = true;
     b->onFirstFrame();
@@ -126,7 +133,7 @@ void Engine::runFirstFrameHooks() {
 void Engine::runUpdateHooks() {
   for (auto& ref : snapshotBehaviours(world_)) {
     Behaviour* b = ref.get();
-    if (!b || !b->firstFrameCalled() || !b->isActiveAndEnabled()) continue;
+    if (!b || !b->firstFrameCalled() || !runsThisFrame(*b)) continue;
     b->onUpdate();
   }
 }

@@ -48,6 +48,9 @@ struct EngineSetup {
   std::string dataFolder;
   uint64_t seed = 0x1ce0c7ea3ull;
   Screen screen;
+  // Where the settings store writes; when empty, chosen by dataFolder. Tests put a stand-in here
+  // to watch or cut each write.
+  std::shared_ptr<FileStore> files;
 };
 
 // The engine: the world of objects and every system the game calls, stepped one frame at a
@@ -102,7 +105,7 @@ class Engine {
   Input input_;
   Screen screen_;
   World world_;
-  std::unique_ptr<FileStore> files_;
+  std::shared_ptr<FileStore> files_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Tweens> tweens_;

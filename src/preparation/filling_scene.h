@@ -12,6 +12,7 @@
 namespace game {
 
 class PopUp;
+class CustomerManager;
 
 // The filling station, on the filling station's group. The cream station hands over to it with
 // `PreItems`: it shows the chosen cone or cup, brings in the filling machine, grows the cream
@@ -87,6 +88,8 @@ class FillingScene : public engine::Cloneable<FillingScene, engine::Behaviour> {
   void handOver();
   engine::ObjectRef makeDeliverable();
   void registerDeliverable(const engine::ObjectRef& iceCream);
+  // True when the order the ice cream was made for no longer stands in the order list.
+  static bool orderIsGone(const CustomerManager& manager, const engine::ObjectRef& customer);
   // The station may have been closed by the order's countdown while a tween ran on.
   bool stationOpen() const;
   PopUp* pictureLibrary();

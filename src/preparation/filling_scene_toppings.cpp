@@ -119,6 +119,13 @@ engine::ObjectRef FillingScene::makeDeliverable() {
   return copy;
 }
 
+bool FillingScene::orderIsGone(const CustomerManager& manager, const engine::ObjectRef& customer) {
+  // A handle never set stands for the order next in line, which must exist.
+  if (customer == engine::ObjectRef()) return manager.OrderDeliverList.size() >= manager.OrderList.size();
+  const engine::GameObject* who = customer.get();
+  return !who || who->destroyPending() || manager.indexInOrderList(customer) < 0;
+}
+
 void FillingScene::registerDeliverable(const engine::ObjectRef& iceCream) {
   CustomerManager* manager = customerManagerOf(CustomerSide.get());
   if (!manager) {
@@ -129,16 +136,23 @@ void FillingScene::registerDeliverable(const engine::ObjectRef& iceCream) {
   // The ice cream belongs to the customer whose order was at the stations, wherever that
   // customer stands in the list: with several orders open the last entry may be another's.
   engine::ObjectRef customer = manager->orderAtStations;
-  if (!customer.alive() || manager->indexInOrderList(customer) < 0) {
+  manager->orderAtStations = {};
+  if (orderIsGone(*manager, customer)) {
+    // The level ended (or the countdown ran out) during the machine's last move: the ice cream
+    // has no order behind it, and listing it would pair it with someone else's.
+    engine().log().info("the order of the finished ice cream is gone; it is not handed over");
+    iceCream.destroy();
+    return;
+  }
+  if (!customer) {
     manager->OrderDeliverList.push_back(iceCream);
     auto index = manager->OrderDeliverList.size() - 1;
-    customer = index < manager->OrderList.size() ? manager->OrderList[index] : engine::ObjectRef();
-    if (customer) engine().log().info("ice cream ready for " + customer.name());
+    customer = manager->OrderList[index];
+    engine().log().info("ice cream ready for " + customer.name());
   } else {
     // Says "ice cream ready for <name>" itself.
     manager->placeDeliverable(customer, iceCream);
   }
-  manager->orderAtStations = {};
   engine::GameObject* who = customer.get();
   if (!who) {
     warn_(engine().log(), "FillingScene: the finished ice cream has no customer in the order list");

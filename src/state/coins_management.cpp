@@ -19,6 +19,12 @@ void CoinsManagement::onFirstFrame() {
 void CoinsManagement::additionOFCoins() {
   GameManager& gm = GameManager::Instance();
   engine().settings().setInt(kBalanceKey, gm.Coins);
+  announceBooking();
+}
+
+void CoinsManagement::announceBooking() {
+  GameManager& gm = GameManager::Instance();
+  // Logged only once the balance is on disk: the crash tests take this line as the promise.
   engine().log().info("booked balance " + std::to_string(gm.Coins));
   showBalance();
   gm.Manager_GainedCoins = 0;

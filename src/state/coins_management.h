@@ -14,6 +14,8 @@ class CoinsManagement : public engine::Cloneable<CoinsManagement, engine::Behavi
   void onFirstFrame() override;
   // Books a change that the caller has already made in GameManager.Coins.
   void additionOFCoins();
+  // Shows and logs a balance that the caller has already stored (with other keys in one batch).
+  void announceBooking();
 
   void visitRefs(engine::RefVisitor& v) override { v(CoinsTotal); }
   const engine::MethodTable& methods() const override;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "level/level_scenario.h"
 #include "level/machine_shop.h"
+#include "platform/storage/memory_file_store.h"
+#include "platform/storage/settings_format.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "state/coins_management.h"
@@ -134,6 +138,51 @@ TEST_F(MachineUpgradeTest, CoinsAndMachinesSurviveARestart) {
   EXPECT_EQ(gm().Coins, 112);
   EXPECT_TRUE(owned(2));
   EXPECT_EQ(machinePicture(), "art/machine_upgrade_2.svg");
+}
+
+// Settings in memory that keep every state the disk passed through, one per write: a crash
+// can stop the game after any of them.
+class EveryWriteKept final : public engine::FileStore {
+ public:
+  std::vector<engine::SettingsValues> states;
+
+  std::optional<std::string> read(const std::string& path, std::size_t maxBytes,
+                                  std::string& error) override {
+    return files_.read(path, maxBytes, error);
+  }
+  bool writeAtomic(const std::string& path, std::string_view bytes, std::string& error) override {
+    states.push_back(engine::decodeSettings(bytes).values);
+    return files_.writeAtomic(path, bytes, error);
+  }
+  bool exists(const std::string& path) override { return files_.exists(path); }
+  bool rename(const std::string& from, const std::string& to, std::string& error) override {
+    return files_.rename(from, to, error);
+  }
+  bool makeDirectories(const std::string& path, std::string& error) override {
+    return files_.makeDirectories(path, error);
+  }
+
+ private:
+  engine::MemoryFileStore files_;
+};
+
+TEST_F(MachineUpgradeTest, APurchaseReachesTheDiskInOneWriteSoNoCrashCanKeepThePriceWithoutTheMachine) {
+  auto disk = std::make_shared<EveryWriteKept>();
+  fileStore = disk;
+  start();
+  startWithCoins(760);
+  openShopFromPause();
+  const std::size_t writesBefore = disk->states.size();
+  ASSERT_TRUE(tap("Mac2"));
+  ASSERT_TRUE(owned(2));
+  ASSERT_GT(disk->states.size(), writesBefore);
+  for (std::size_t n = writesBefore; n < disk->states.size(); ++n) {
+    engine::SettingsValues& state = disk->states[n];
+    const int coins = state[game::kBalanceKey];
+    const bool machine = state[game::machineKey(2)] == 1;
+    EXPECT_TRUE((coins == 760 && !machine) || (coins == 160 && machine))
+        << "write " << n << " left " << coins << " coins and machine 2 " << (machine ? "owned" : "not owned");
+  }
 }
 
 }  // namespace

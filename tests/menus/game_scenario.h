@@ -30,6 +30,8 @@ class GameScenario : public ::testing::Test {
 
   std::unique_ptr<engine::Engine> engine;
   std::shared_ptr<std::vector<std::string>> logLines = std::make_shared<std::vector<std::string>>();
+  // When set before start(), the settings store of the next engine writes through it.
+  std::shared_ptr<engine::FileStore> fileStore;
 
   GameScenario() {
     freshProcess();
@@ -50,6 +52,7 @@ class GameScenario : public ::testing::Test {
     engine.reset();
     engine::EngineSetup setup;
     setup.dataFolder = dataFolder;
+    setup.files = fileStore;
     engine = std::make_unique<engine::Engine>(setup);
     engine->log().setStderrEnabled(false);
     auto lines = logLines;

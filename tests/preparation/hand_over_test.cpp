@@ -64,6 +64,28 @@ TEST_F(HandOver, WithTwoOrdersOpenEachIceCreamGoesToItsOwnCustomer) {
   EXPECT_EQ(second->get<CustomerHandling>()->myPopUp->parent(), second.get());
 }
 
+TEST_F(HandOver, AnIceCreamFinishedAfterTheLevelEndTookItsCustomerIsNotListed) {
+  build(9);
+  GameManager::Instance().counter = 5;
+  engine::ObjectRef customer = takeOrder({1, 1, 1, 1});
+  makeLayer(1);
+  dropChunks(1);
+  mix();
+  chooseCone(1);
+  fillCone();
+  chooseTopping(1);
+  tap(*find("OrderCompletion")->child(0));  // the machine starts its last move
+  // The clock runs out meanwhile: the level end takes the customer's order and the customer.
+  manager().removeOrderOf(customer);
+  customer.destroy();
+  runFor(0.2f);
+  EXPECT_TRUE(manager().OrderList.empty());
+  EXPECT_TRUE(manager().OrderDeliverList.empty());
+  for (engine::GameObject* child : scene.customerArea->children())
+    EXPECT_EQ(child->get<DeliveredOrder>(), nullptr) << "an ice cream without an order stays on the counter";
+  EXPECT_TRUE(log.contains("the order of the finished ice cream is gone; it is not handed over"));
+}
+
 TEST_F(HandOver, ADoubleTapOnTheCompletionButtonHandsOneIceCreamOver) {
   build(9);
   GameManager::Instance().counter = 5;

@@ -63,6 +63,30 @@ void SettingsStore::setInt(std::string_view key, int value) {
     reportUnstorableKey(key);
     return;
   }
+  if (openBatches_ > 0) {
+    unsavedInBatch_ = true;
+    return;
+  }
+  save();
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(&store) {
+  ++store.openBatches_;
+}
+
+SettingsStore::Batch::~Batch() {
+  commit();
+}
+
+void SettingsStore::Batch::commit() {
+  if (store_ == nullptr) return;
+  store_->closeBatch();
+  store_ = nullptr;
+}
+
+void SettingsStore::closeBatch() {
+  if (--openBatches_ > 0 || !unsavedInBatch_) return;
+  unsavedInBatch_ = false;
   save();
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 
 // Whole numbers by key, kept in `<folder>/settings.txt` (format in settings_format.h).
 //
-// Every setInt writes the whole file at once, atomically and durably: the game books coins with
-// it and a crash or power cut must never lose one that was booked. Nothing here throws or stops
+// Every setInt (or every batch of them) writes the whole file at once, atomically and durably: the game books
+// coins with it and a crash or power cut must never lose one that was booked. Nothing here throws or stops
 // the game: a damaged file is reported once, kept aside as settings.txt.broken-<n> and the
 // readable values are used; when the folder cannot be written the values live on in memory and
 // every later change tries to save again.
@@ -31,6 +31,24 @@ class SettingsStore {
   // reported and kept in memory for this run only.
   void setInt(std::string_view key, int value);
   bool hasKey(std::string_view key) const;
+
+  // Keys that change together (a purchase: the balance and the machine) reach the disk in one
+  // atomic write, so a crash between them cannot keep one change and lose the other. While a
+  // batch is open, setInt changes the values at once but saves nothing; the last batch to close
+  // saves them all in one write. Batches may nest (a caller's batch takes in a callee's).
+  class Batch {
+   public:
+    explicit Batch(SettingsStore& store);
+    // Commits when commit() was not called, so no change is ever left unsaved.
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    void commit();
+
+   private:
+    SettingsStore* store_;
+  };
+  Batch batch() { return Batch(*this); }
   std::map<std::string, int> values() const;
 
   // True while saving fails (the folder cannot be created or written); false once a save works.
@@ -50,6 +68,7 @@ class SettingsStore {
   void save();
   void noteSaveFailed(const std::string& why);
   void reportUnstorableKey(std::string_view key);
+  void closeBatch();
 
   FileStore& files_;
   Log& log_;
@@ -59,6 +78,8 @@ class SettingsStore {
   std::set<std::string, std::less<>> reportedKeys_;
   bool folderReady_ = false;
   bool lastWriteFailed_ = false;
+  int openBatches_ = 0;
+  bool unsavedInBatch_ = false;
 };
 
 }  // namespace engine

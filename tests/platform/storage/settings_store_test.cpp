@@ -284,6 +284,36 @@ TEST_F(SettingsStoreTest, EverySetIntSavesEvenWhenTheValueIsUnchanged) {
   EXPECT_EQ(counting.writes, 2);
 }
 
+TEST_F(SettingsStoreTest, ABatchSavesAllItsKeysInOneWriteWhenTheOutermostBatchCloses) {
+  SwitchableFileStore counting;
+  auto store = open(counting);
+  {
+    SettingsStore::Batch purchase = store->batch();
+    store->setInt("coins", 160);
+    {
+      SettingsStore::Batch inner = store->batch();  // a callee's batch joins the caller's
+      store->setInt("machine2", 1);
+    }
+    EXPECT_EQ(counting.writes, 0);
+    EXPECT_EQ(store->getInt("coins"), 160);  // read back at once, before the commit
+    EXPECT_FALSE(open()->hasKey("coins"));
+    purchase.commit();
+    EXPECT_EQ(counting.writes, 1);
+    EXPECT_EQ(open()->values(), (Values{{"coins", 160}, {"machine2", 1}}));
+  }
+  EXPECT_EQ(counting.writes, 1);  // a committed batch does not save again as it goes
+
+  {
+    SettingsStore::Batch forgotten = store->batch();
+    store->setInt("coins", 100);
+  }  // never committed: closing it saves all the same
+  EXPECT_EQ(counting.writes, 2);
+  EXPECT_EQ(open()->getInt("coins"), 100);
+
+  { SettingsStore::Batch empty = store->batch(); }
+  EXPECT_EQ(counting.writes, 2);  // nothing changed, nothing written
+}
+
 TEST_F(SettingsStoreTest, AnUnstorableKeyIsReportedOnceAndKeptForThisRunOnly) {
   auto store = open();
   store->setInt("bad key\n", 3);
