@@ -92,7 +92,7 @@ void startFirstScene(engine::Engine& engine, const Options& options) {
     // Straight into a level, as if its button had been pressed in the level selection.
     int level = options.level.value_or(1);
     game::LevelTuning tuning = game::levelTuning(level);
-    game::GameManager& gm = game::GameManager::Instance();
+    game::GameManager& gm = game::GameManager::Instance(engine);
     gm.lv = level;
     gm.Manager_timer = tuning.timer;
     gm.Manager_customer = tuning.customer;

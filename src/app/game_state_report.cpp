@@ -29,8 +29,8 @@ T* firstBehaviour(engine::World& world) {
   return nullptr;
 }
 
-void reportGameManager(engine::JsonWriter& json) {
-  const game::GameManager& gm = game::GameManager::Instance();
+void reportGameManager(engine::JsonWriter& json, engine::Engine& engine) {
+  const game::GameManager& gm = game::GameManager::Instance(engine);
   json.key("game").beginObject();
   json.field("lv", gm.lv).field("Coins", gm.Coins).field("total_coin", gm.total_coin);
   json.field("Manager_timer", gm.Manager_timer).field("Manager_NumberOfCoins", gm.Manager_NumberOfCoins);
@@ -67,8 +67,8 @@ void reportObjectList(engine::JsonWriter& json, std::string_view name,
   json.endArray();
 }
 
-void reportOrders(engine::JsonWriter& json) {
-  game::CustomerManager* manager = game::CustomerManager::instance.get();
+void reportOrders(engine::JsonWriter& json, engine::Engine& engine) {
+  game::CustomerManager* manager = game::CustomerManager::instance(engine).get();
   if (manager == nullptr) return;
   json.key("orders").beginObject();
   reportObjectList(json, "OrderList", manager->OrderList);
@@ -136,8 +136,8 @@ void reportSettings(engine::Engine& engine, engine::JsonWriter& json) {
 }  // namespace
 
 void reportGameState(engine::Engine& engine, engine::JsonWriter& json) {
-  reportGameManager(json);
-  reportOrders(json);
+  reportGameManager(json, engine);
+  reportOrders(json, engine);
   reportStations(engine.world(), json);
   reportLevel(engine.world(), json);
   reportAds(engine, json);

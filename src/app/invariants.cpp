@@ -41,16 +41,16 @@ void InvariantChecker::noteLogLine(std::string_view line) {
 
 std::vector<std::string> InvariantChecker::check(engine::Engine& engine) {
   std::vector<std::string> breaches;
-  checkOrderLists(breaches);
+  checkOrderLists(engine, breaches);
   checkCoins(engine, breaches);
   checkMainCameras(engine, breaches);
-  checkSeats(breaches);
+  checkSeats(engine, breaches);
   return breaches;
 }
 
-void InvariantChecker::checkOrderLists(std::vector<std::string>& breaches) {
+void InvariantChecker::checkOrderLists(engine::Engine& engine, std::vector<std::string>& breaches) {
   std::set<DeadEntry> deadNow;
-  game::CustomerManager* manager = game::CustomerManager::instance.get();
+  game::CustomerManager* manager = game::CustomerManager::instance(engine).get();
   if (manager) {
     if (manager->OrderDeliverList.size() > manager->OrderList.size())
       breaches.push_back("OrderDeliverList has " + std::to_string(manager->OrderDeliverList.size()) +
@@ -79,7 +79,7 @@ void InvariantChecker::checkOrderLists(std::vector<std::string>& breaches) {
 }
 
 void InvariantChecker::checkCoins(engine::Engine& engine, std::vector<std::string>& breaches) const {
-  int coins = game::GameManager::Instance().Coins;
+  int coins = game::GameManager::Instance(engine).Coins;
   if (coins < 0) breaches.push_back("GameManager.Coins is " + std::to_string(coins) + ", below 0");
   int stored = engine.settings().getInt(game::kBalanceKey);
   if (stored < 0)
@@ -101,8 +101,8 @@ void InvariantChecker::checkMainCameras(engine::Engine& engine, std::vector<std:
                        " active cameras are tagged \"MainCamera\": " + namesOf(mains));
 }
 
-void InvariantChecker::checkSeats(std::vector<std::string>& breaches) {
-  game::CustomerManager* manager = game::CustomerManager::instance.get();
+void InvariantChecker::checkSeats(engine::Engine& engine, std::vector<std::string>& breaches) {
+  game::CustomerManager* manager = game::CustomerManager::instance(engine).get();
   if (!manager) return;
   for (size_t s = 0; s < manager->arrayOfCharacterSeats.size(); ++s) {
     engine::GameObject* seat = manager->arrayOfCharacterSeats[s].get();

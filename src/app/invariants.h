@@ -39,10 +39,10 @@ class InvariantChecker {
   // A list entry by list, slot and generation of the object it pointed at.
   using DeadEntry = std::tuple<int, uint32_t, uint32_t>;
 
-  void checkOrderLists(std::vector<std::string>& breaches);
+  void checkOrderLists(engine::Engine& engine, std::vector<std::string>& breaches);
   void checkCoins(engine::Engine& engine, std::vector<std::string>& breaches) const;
   static void checkMainCameras(engine::Engine& engine, std::vector<std::string>& breaches);
-  static void checkSeats(std::vector<std::string>& breaches);
+  static void checkSeats(engine::Engine& engine, std::vector<std::string>& breaches);
 
   std::optional<int> bookedBalance_;
   std::set<DeadEntry> deadLastCheck_;

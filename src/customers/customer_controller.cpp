@@ -114,7 +114,7 @@ void CustomerController::SendCharacterToHome() {
     warn_(engine().log(), "CustomerController: HomePoint is missing; the customer stays where it is");
   }
   // At once, not at the end of the walk: a customer on its way home is no longer in the scene's count.
-  if (CustomerManager* spawner = CustomerManager::instance.get())
+  if (CustomerManager* spawner = CustomerManager::instance(engine()).get())
     spawner->RemovedServedCustomer(gameObject());
 }
 

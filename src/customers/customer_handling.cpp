@@ -38,7 +38,7 @@ void CustomerHandling::onFirstFrame() {
 }
 
 void CustomerHandling::GenerateOrder() {
-  int level = GameManager::Instance().lv;
+  int level = GameManager::Instance(engine()).lv;
   if (level < 1 || level > 20) return;
   const OrderBounds& bounds = kBoundsByLevel[static_cast<size_t>(level - 1)];
   engine::Random& random = engine().random();
@@ -89,7 +89,7 @@ void CustomerHandling::takeOrder() {
   if (auto* collider = self.get<engine::BoxCollider2D>()) collider->setEnabled(false);
 
   engine::GameObject* area = CustomerScene.get();
-  if (CustomerManager* manager = customerManagerOf(area)) {
+  if (CustomerManager* manager = customerManagerOf(engine(), area)) {
     manager->OrderList.push_back(self);
     manager->orderAtStations = self;
   } else {
@@ -101,7 +101,7 @@ void CustomerHandling::takeOrder() {
     warn_(log, "CustomerHandling: CustomerScene has no camera as child 0");
   CreamSelectionScene.setActive(true);
 
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.cone = cone;
   gm.C_layer = C_layer;
   gm.Toping = Toping;
@@ -109,7 +109,7 @@ void CustomerHandling::takeOrder() {
   log.info(std::to_string(gm.cone));
   log.info(std::to_string(gm.C_layer));
   log.info("order taken " + self.name());
-  CustomerManager::ispaused = false;
+  CustomerManager::ispaused(engine()) = false;
 
   engine::GameObject* bubble = self.child(0);
   engine::GameObject* timerHolder = bubble ? bubble->child(1) : nullptr;

@@ -10,26 +10,28 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "state/game_context.h"
 #include "state/game_manager.h"
-#include "state/menu_banner.h"
 
 namespace game {
 
-void CustomerManager::onCreated() {
-  instance = this;
+engine::ComponentRef<CustomerManager>& CustomerManager::instance(engine::Engine& engine) {
+  return gameContext(engine).customerManager;
 }
 
-void CustomerManager::onDestroyed() {
-  // The static outlives the scene (and, in tests, the engine): never leave it pointing at a
-  // world that is going away.
-  if (instance.getBase() == this) instance = {};
+bool& CustomerManager::ispaused(engine::Engine& engine) {
+  return gameContext(engine).ordersPaused;
+}
+
+void CustomerManager::onCreated() {
+  instance(engine()) = this;
 }
 
 void CustomerManager::onFirstFrame() {
   timeRemaining = timeToCreateCustomer;
   if (engine::Camera* camera = engine().mainCamera()) camera->aspect = 1.5f;
   // Asked in every case, also when the menu never made a banner: that is the ad service's affair.
-  engine().ads().hideBanner(MenuBanner::view);
+  engine().ads().hideBanner(gameContext(engine()).menuBanner);
 }
 
 void CustomerManager::onUpdate() {
@@ -133,7 +135,7 @@ void CustomerManager::recordChoicesOn(engine::ObjectRef iceCream) {
   // The stations record the choices on the copy; a copy without them gets the choices as they
   // stand now, at the hand-over, which are this ice cream's.
   if (!object || object->get<DeliveredOrder>()) return;
-  const GameManager& gm = GameManager::Instance();
+  const GameManager& gm = GameManager::Instance(engine());
   auto& made = object->add<DeliveredOrder>();
   made.cone = gm.ConeItemSelectionForEnd;
   made.layer = gm.LayerItemSelectionForEnd;

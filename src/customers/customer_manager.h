@@ -19,8 +19,10 @@ namespace game {
 // orders open, deliveries need not come in the order the orders were taken.
 class CustomerManager : public engine::Cloneable<CustomerManager, engine::Behaviour> {
  public:
-  static inline engine::ComponentRef<CustomerManager> instance;
-  static inline bool ispaused = false;
+  // The spawner of the loaded gameplay scene (empty while none is loaded).
+  static engine::ComponentRef<CustomerManager>& instance(engine::Engine& engine);
+  // Order countdowns stand still while this is set.
+  static bool& ispaused(engine::Engine& engine);
 
   std::vector<engine::ObjectRef> arrayOfCustomers;  // customer templates
   float timeToCreateCustomer = 2;
@@ -37,7 +39,6 @@ class CustomerManager : public engine::Cloneable<CustomerManager, engine::Behavi
   void onCreated() override;
   void onFirstFrame() override;
   void onUpdate() override;
-  void onDestroyed() override;
 
   // Takes a customer that walked home off the list of customers in the scene.
   void RemovedServedCustomer(engine::ObjectRef temp);

@@ -61,7 +61,7 @@ void CustomerManager::deliverOrder(size_t index) {
   }
   engine::GameObject* iceCream = OrderDeliverList[index].get();
   engine::ObjectRef customerRef = OrderList[index];
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.p1 = false;
   if (!playSoundOf(engine(), "greet9"))
     warn_(engine().log(), "CustomerManager: no scene object \"greet9\" with an audio source");
@@ -99,7 +99,7 @@ void CustomerManager::handIceCreamTo(engine::GameObject& customer, engine::GameO
 
 int CustomerManager::awardFor(size_t index) {
   engine::Log& log = engine().log();
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   // What this customer ordered, not the last order taken: with several orders open the game
   // state record holds whichever order was taken last.
   OrderKinds ordered{gm.cone, gm.C_layer, gm.Toping, gm.Chunk};
@@ -138,7 +138,7 @@ int CustomerManager::awardFor(size_t index) {
 }
 
 void CustomerManager::bookAward(int award, const engine::ObjectRef& customer) {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.Manager_GainedCoins += award;
   gm.Coins += gm.Manager_GainedCoins;
   gm.total_coin += gm.Manager_GainedCoins;

@@ -12,7 +12,7 @@
 namespace game {
 
 void IndTimer::onUpdate() {
-  if (CustomerManager::ispaused) return;
+  if (CustomerManager::ispaused(engine())) return;
   engine::GameObject* barObject = FillingBar.get();
   auto* bar = barObject ? barObject->get<engine::SpriteRenderer>() : nullptr;
   if (!bar) {
@@ -24,7 +24,7 @@ void IndTimer::onUpdate() {
   float height = bar->size.y;
   if (height >= 0) {
     // A bar can end slightly below 0; the timeout comes on the next frame.
-    float shrink = shrinkRateFor(GameManager::Instance().lv) * engine().clock().deltaTime();
+    float shrink = shrinkRateFor(GameManager::Instance(engine()).lv) * engine().clock().deltaTime();
     bar->size = {bar->size.x, height - shrink};
     // The bar is drawn from its centre: moving it down by half of what it lost keeps its
     // bottom end in place, so it drains from the top.
@@ -58,7 +58,7 @@ bool IndTimer::myOrderIsAtTheStations(const CustomerManager* manager, engine::Ga
 }
 
 void IndTimer::timeout() {
-  CustomerManager* manager = customerManagerOf(customerScene.get());
+  CustomerManager* manager = customerManagerOf(engine(), customerScene.get());
   engine::GameObject* customer = myCustomer();
   // Another order being prepared right now must not lose its stations, sounds or camera to an
   // older order running out: the stations are closed only for the order that is at them.
@@ -104,7 +104,7 @@ void IndTimer::abandonOrderOf(engine::GameObject* customer, CustomerManager* man
   manager->removeOrderOf(customer);
   // p1 means "an ice cream waits": left standing after the last waiting one was thrown away it
   // would claim an ice cream that is not there. It drops exactly when the last one goes.
-  if (iceCreamThrownAway && !manager->anIceCreamWaits()) GameManager::Instance().p1 = false;
+  if (iceCreamThrownAway && !manager->anIceCreamWaits()) GameManager::Instance(engine()).p1 = false;
 }
 
 void IndTimer::enablePanningIfCustomerAreaIsInView() {

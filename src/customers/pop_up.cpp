@@ -6,16 +6,16 @@
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/render/sprite_renderer.h"
+#include "state/game_context.h"
 
 namespace game {
 
-void PopUp::onCreated() {
-  instace = this;
+engine::ComponentRef<PopUp>& PopUp::instace(engine::Engine& engine) {
+  return gameContext(engine).popUp;
 }
 
-void PopUp::onDestroyed() {
-  // The static outlives the scene: never leave it pointing at a world that is going away.
-  if (instace.getBase() == this) instace = {};
+void PopUp::onCreated() {
+  instace(engine()) = this;
 }
 
 void PopUp::onFirstFrame() {

@@ -18,7 +18,7 @@ namespace game {
 class PopUp : public engine::Cloneable<PopUp, engine::Behaviour> {
  public:
   // The bubble created last.
-  static inline engine::ComponentRef<PopUp> instace;
+  static engine::ComponentRef<PopUp>& instace(engine::Engine& engine);
 
   std::vector<engine::Sprite> SelectedCones;
   std::vector<engine::Sprite> SelectedConesFront;
@@ -43,7 +43,6 @@ class PopUp : public engine::Cloneable<PopUp, engine::Behaviour> {
 
   void onCreated() override;
   void onFirstFrame() override;
-  void onDestroyed() override;
 
   void Setter(int cone, int creamlayer, int Toping, int chunk);
   void positioningAndNull();

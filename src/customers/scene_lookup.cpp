@@ -47,10 +47,10 @@ engine::GameObject* customerAreaCamera(engine::GameObject* customerArea) {
   return customerArea ? customerArea->child(0) : nullptr;
 }
 
-CustomerManager* customerManagerOf(engine::GameObject* customerArea) {
+CustomerManager* customerManagerOf(engine::Engine& engine, engine::GameObject* customerArea) {
   if (engine::GameObject* camera = customerAreaCamera(customerArea))
     if (auto* manager = camera->get<CustomerManager>()) return manager;
-  return CustomerManager::instance.get();
+  return CustomerManager::instance(engine).get();
 }
 
 void setCustomerCameraIsMain(engine::GameObject* camera, bool isMain) {

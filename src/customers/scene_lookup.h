@@ -42,7 +42,7 @@ void setPointerVisible(engine::Engine& engine, std::string_view pointerName, boo
 // The spawner on the customer-area camera (child 0 of the customer area). The customer side
 // reaches it this way rather than through the main camera, because while an order is at the
 // stations the main camera is the stations' one. Falls back to CustomerManager::instance.
-CustomerManager* customerManagerOf(engine::GameObject* customerArea);
+CustomerManager* customerManagerOf(engine::Engine& engine, engine::GameObject* customerArea);
 
 // The customer-area camera: child 0 of the customer area.
 engine::GameObject* customerAreaCamera(engine::GameObject* customerArea);

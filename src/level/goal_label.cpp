@@ -7,7 +7,7 @@
 namespace game {
 
 void GoalLabel::onUpdate() {
-  const GameManager& gm = GameManager::Instance();
+  const GameManager& gm = GameManager::Instance(engine());
   if (auto* text = label.get())
     text->text = std::to_string(gm.total_coin) + " / " + std::to_string(gm.Manager_NumberOfCoins);
 }

@@ -13,7 +13,7 @@ int LevelStars::starsFor(float timeLeft, float levelTime) {
 }
 
 void LevelStars::onCreated() {
-  const GameManager& gm = GameManager::Instance();
+  const GameManager& gm = GameManager::Instance(engine());
   const TimeManaging* clock = level.get();
   int count = starsFor(clock ? clock->timeCount : 0, gm.Manager_timer);
   for (size_t i = 0; i < stars.size(); ++i)

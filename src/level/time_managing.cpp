@@ -48,7 +48,7 @@ std::string clockText(float secondsLeft) {
 }
 
 void TimeManaging::onFirstFrame() {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.Manager_GainedCoins = 0;
   showMachinesAtLevelStart();
   Timer = gameObject().get<engine::Text>();
@@ -61,7 +61,8 @@ void TimeManaging::onFirstFrame() {
 }
 
 void TimeManaging::showTaskPopUp(float seconds) {
-  if (auto* text = TaskText.get()) text->text = std::to_string(GameManager::Instance().Manager_NumberOfCoins);
+  if (auto* text = TaskText.get())
+    text->text = std::to_string(GameManager::Instance(engine()).Manager_NumberOfCoins);
   TaskPopUp.setActive(true);
   invoke("RemovingStrartinPopUp", seconds);
 }
@@ -79,7 +80,7 @@ void TimeManaging::clockStep() {
   if (!timerS) return;
   // The advert shown as the level opens covers it; the player gets those seconds back.
   if (engine().ads().interstitialShown()) return;
-  const GameManager& gm = GameManager::Instance();
+  const GameManager& gm = GameManager::Instance(engine());
   if (timeCount > kClockStopsAt && gm.total_coin < gm.Manager_NumberOfCoins) {
     timeCount -= engine().clock().deltaTime();
     showClock();
@@ -105,10 +106,10 @@ void TimeManaging::showClock() {
 void TimeManaging::endLevel() {
   timerS = false;
   ended_ = true;
-  const GameManager& gm = GameManager::Instance();
+  const GameManager& gm = GameManager::Instance(engine());
   engine().log().info(std::to_string(gm.total_coin) + " = total_coin" +
                       std::to_string(gm.Manager_NumberOfCoins) + "= Numberof coins");
-  CamerMovement::CamMove = false;
+  CamerMovement::CamMove(engine()) = false;
   if (engine::GameObject* cams = Cams.get())
     if (auto* panning = cams->get<CamerMovement>()) panning->setEnabled(false);
   won_ = gm.total_coin >= gm.Manager_NumberOfCoins;
@@ -131,7 +132,7 @@ void TimeManaging::levelWon() {
     if (auto* emitter = confetti->get<engine::ParticleEmitter>()) emitter->play();
   LevelComplete.setActive(true);
   PauseButton.setActive(false);
-  engine().settings().setInt(levelKey(GameManager::Instance().lv + 1), 1);
+  engine().settings().setInt(levelKey(GameManager::Instance(engine()).lv + 1), 1);
   destroyEveryCustomer();
 }
 
@@ -162,7 +163,7 @@ void TimeManaging::destroyEveryCustomer() {
 
 void TimeManaging::RemovingStrartinPopUp() {
   TaskPopUp.setActive(false);
-  if (GameManager::Instance().lv != 1 || anOrderIsOpen(Cams)) return;
+  if (GameManager::Instance(engine()).lv != 1 || anOrderIsOpen(Cams)) return;
   OrderPop.setActive(true);
   invoke("TapOrderPop", kHintPopUpSeconds);
 }
@@ -198,7 +199,7 @@ void TimeManaging::PauseBtn() {
   engine().log().info("paue");
   timerS = false;
   LevelPause.setActive(true);
-  CustomerManager::ispaused = true;
+  CustomerManager::ispaused(engine()) = true;
   engine().audio().setPaused(true);
   engine().clock().setTimeScale(0);
 }
@@ -208,14 +209,14 @@ void TimeManaging::Continue() {
   engine().audio().setPaused(false);
   timerS = true;
   LevelPause.setActive(false);
-  CustomerManager::ispaused = false;
+  CustomerManager::ispaused(engine()) = false;
 }
 
 void TimeManaging::resumeTimeAndSound() {
   engine().clock().setTimeScale(1);
   engine().audio().setPaused(false);
   // The countdown bars of the next level must not start frozen either.
-  CustomerManager::ispaused = false;
+  CustomerManager::ispaused(engine()) = false;
 }
 
 void TimeManaging::HomeBtn() {

@@ -61,7 +61,7 @@ void TimeManaging::showMachinesAtLevelStart() {
 void TimeManaging::UgradeBtn() {
   LevelUpgrade.setActive(true);
   engine::SettingsStore& settings = engine().settings();
-  int coins = GameManager::Instance().Coins;
+  int coins = GameManager::Instance(engine()).Coins;
   for (int n = 2; n <= kMachineCount; ++n) {
     // Pressable once it can be bought (machine 3 needs machine 2 and its full price), or when
     // owned; never made unpressable here.
@@ -77,11 +77,11 @@ void TimeManaging::machineSelection(int temp) {
     setPressable(world().find(machineButtonName(1)), true);
     return;
   }
-  if (canBuyMachine(settings, temp, GameManager::Instance().Coins)) buyMachine(temp);
+  if (canBuyMachine(settings, temp, GameManager::Instance(engine()).Coins)) buyMachine(temp);
 }
 
 void TimeManaging::buyMachine(int machine) {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.Coins -= machinePrice(machine);
   {
     // The price and the machine are saved in one write: a crash between two writes would keep

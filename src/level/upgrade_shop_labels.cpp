@@ -9,7 +9,8 @@
 namespace game {
 
 void UpgradeShopLabels::refresh() {
-  if (auto* text = balance.get()) text->text = "You have " + std::to_string(GameManager::Instance().Coins);
+  if (auto* text = balance.get())
+    text->text = "You have " + std::to_string(GameManager::Instance(engine()).Coins);
   for (size_t n = 1; n < priceTags.size(); ++n) {
     auto* tag = priceTags[n].get();
     if (!tag) continue;

@@ -8,10 +8,15 @@
 #include "platform/storage/settings_store.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
+#include "state/game_context.h"
 #include "state/game_ids.h"
 #include "state/settings_keys.h"
 
 namespace game {
+
+engine::BannerView& MainMenu::cab(engine::Engine& engine) {
+  return gameContext(engine).menuBanner;
+}
 
 namespace {
 constexpr float kTitleRestY = 1.1f;  // world y the title drops to
@@ -77,8 +82,8 @@ void MainMenu::startAdsWith(bool consent) {
 }
 
 void MainMenu::showNewBanner() {
-  cab = engine().ads().createBannerView();
-  engine().ads().showBanner(kBannerSlot, cab);
+  cab(engine()) = engine().ads().createBannerView();
+  engine().ads().showBanner(kBannerSlot, cab(engine()));
 }
 
 void MainMenu::answerConsent(bool consent, int value) {

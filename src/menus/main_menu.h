@@ -5,7 +5,6 @@
 #include "platform/ads/ads.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
-#include "state/menu_banner.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ namespace game {
 class MainMenu : public engine::Cloneable<MainMenu, engine::Behaviour> {
  public:
   // The banner view shown in the menu; the gameplay scene hides it when it starts.
-  static inline engine::BannerView& cab = MenuBanner::view;
+  static engine::BannerView& cab(engine::Engine& engine);
 
   engine::ObjectRef box;        // exit dialog with yes and no
   bool check = true;            // the back key is accepted

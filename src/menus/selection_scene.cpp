@@ -10,12 +10,17 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_system.h"
+#include "state/game_context.h"
 #include "state/game_ids.h"
 #include "state/game_manager.h"
 #include "state/managing.h"
 #include "state/settings_keys.h"
 
 namespace game {
+
+int& SelectionScene::currentaddnumber(engine::Engine& engine) {
+  return gameContext(engine).interstitialNumber;
+}
 
 namespace {
 constexpr int kFirstButtonsLockedOnChoice = 4;
@@ -37,7 +42,7 @@ void SelectionScene::onFirstFrame() {
 
 void SelectionScene::buttonChoice(int temp) {
   engine::GameObject* pressed = engine().ui().selected().get();
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.lv = temp;
   // A second press must not start a second loading; the loading screen covers the others.
   for (int n = 1; n <= kFirstButtonsLockedOnChoice; ++n)
@@ -78,10 +83,10 @@ void SelectionScene::loadingStep() {
 void SelectionScene::finishLoading() {
   isOk = false;
   setNativeAdShown(false);
-  currentaddnumber += 1;
+  currentaddnumber(engine()) += 1;
   // Every level plays in the gameplay scene, each load after its interstitial in turn.
-  if (currentaddnumber > kInterstitialCount) currentaddnumber = 1;
-  engine().ads().showInterstitial(currentaddnumber);
+  if (currentaddnumber(engine()) > kInterstitialCount) currentaddnumber(engine()) = 1;
+  engine().ads().showInterstitial(currentaddnumber(engine()));
   world().loadScene(kGameplayScene);
 }
 

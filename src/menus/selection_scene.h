@@ -15,7 +15,7 @@ class SelectionScene : public engine::Cloneable<SelectionScene, engine::Behaviou
   static constexpr int kInterstitialCount = 3;
 
   // Index of the interstitial shown last; raised before each use, 1, 2, 3 in turn.
-  static inline int currentaddnumber = 1;
+  static int& currentaddnumber(engine::Engine& engine);
 
   engine::ObjectRef FillingBar;  // its image's width grows while loading
   engine::ObjectRef LoadingBg;

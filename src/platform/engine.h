@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -90,9 +92,27 @@ class Engine {
   void setApp(std::unique_ptr<AppServices> app);
   void setAds(std::unique_ptr<Ads> ads);
 
+  // State a layer above the engine keeps for the length of a run: one object per type, made on
+  // first use and freed with the engine after its objects. Two engines in one process (tests, a
+  // benchmark beside a game) never share it, and a new engine starts from fresh state.
+  template <class T>
+  T& context() {
+    auto& slot = contexts_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<ContextOf<T>>();
+    return static_cast<ContextOf<T>&>(*slot).value;
+  }
+
   void setPhaseObserver(std::function<void(FramePhase)> observer) { phaseObserver_ = std::move(observer); }
 
  private:
+  struct AnyContext {
+    virtual ~AnyContext() = default;
+  };
+  template <class T>
+  struct ContextOf : AnyContext {
+    T value{};
+  };
+
   void enter(FramePhase phase) {
     if (phaseObserver_) phaseObserver_(phase);
   }
@@ -100,6 +120,8 @@ class Engine {
   void runUpdateHooks();
 
   Log log_;
+  // Declared before the world, so it outlives the objects whose hooks may still reach it.
+  std::unordered_map<std::type_index, std::unique_ptr<AnyContext>> contexts_;
   Clock clock_;
   Random random_;
   Input input_;

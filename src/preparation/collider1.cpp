@@ -41,7 +41,7 @@ void collider1::onContactBegin(engine::Collider2D& other) {
 
 void collider1::recordPiece(engine::GameObject& piece) {
   counter += 1;
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   (counter % 2 == 0 ? gm.temporaryObject : gm.temporaryObject2) = piece;
 }
 
@@ -70,7 +70,7 @@ void collider1::wiped() {
 
   engine::Camera* main = engine().mainCamera();
   auto* manager = main ? main->gameObject().get<CustomerManager>() : nullptr;
-  if (!manager) manager = CustomerManager::instance.get();
+  if (!manager) manager = CustomerManager::instance(engine()).get();
   if (!manager) {
     warn_(engine().log(), "collider1: no CustomerManager to clear the served customer from");
   } else if (engine::ObjectRef customer = destroableObj;

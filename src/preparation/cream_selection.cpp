@@ -13,9 +13,14 @@
 #include "preparation/station_levels.h"
 #include "preparation/station_pictures.h"
 #include "preparation/station_pointers.h"
+#include "state/game_context.h"
 #include "state/game_manager.h"
 
 namespace game {
+
+engine::ComponentRef<CreamSelection>& CreamSelection::instance(engine::Engine& engine) {
+  return gameContext(engine).creamSelection;
+}
 
 namespace {
 std::string vectorText(engine::Vec3 v) {
@@ -24,7 +29,7 @@ std::string vectorText(engine::Vec3 v) {
 }  // namespace
 
 void CreamSelection::onCreated() {
-  instance = this;
+  instance(engine()) = this;
 }
 
 void CreamSelection::onFirstFrame() {
@@ -93,7 +98,7 @@ void CreamSelection::startClean() {
 
 void CreamSelection::items() {
   startClean();
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.counter += 1;
   hidePointer(engine(), kHintPointer);
 
@@ -131,7 +136,7 @@ void CreamSelection::items() {
   if (const engine::Sprite* s = entryOf(Toping, gm.Toping, "Toping", log, warn_))
     setPicture(child(Grid, 4), *s);
 
-  if (isTutorialOrder()) {
+  if (isTutorialOrder(engine())) {
     showPointer(engine(), kTutorialPointer);
     movePointerTo(engine(), kTutorialPointer, child(Grid, 0));
   } else {
@@ -149,12 +154,12 @@ void CreamSelection::items() {
 }
 
 void CreamSelection::creamMachineArrived() {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   int count = layerButtonsForLevel(gm.lv);
   bool firstLevels = gm.lv <= 2;
   if (firstLevels) {
     engine().log().info("GameManager.Instance.counter" + std::to_string(gm.counter));
-    if (isTutorialOrder()) {
+    if (isTutorialOrder(engine())) {
       movePointerTo(engine(), kTutorialPointer, layerButton(gm.C_layer - 1));
       if (engine::GameObject* ordered = child(CreamMachine, gm.C_layer))
         engine().log().info(vectorText(ordered->position()));
@@ -165,7 +170,7 @@ void CreamSelection::creamMachineArrived() {
 
 void CreamSelection::layerBtn(int temp) {
   closeButtons(CreamMachine);
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.LayerItemSelectionForEnd = temp;
   gm.ColorOfLayerItemSelectionForEnd = temp;
 
@@ -192,7 +197,7 @@ void CreamSelection::layerShown() {
   if (engine::GameObject* pouring = child(CreamMachine, 6))
     if (auto* emitter = pouring->get<engine::ParticleEmitter>()) emitter->stop();
   setInteractable(nextButton(), true);
-  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, nextButton());
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, nextButton());
 }
 
 void CreamSelection::nextbtn() {
@@ -224,7 +229,7 @@ void CreamSelection::nextbtn() {
 }
 
 void CreamSelection::leaveCreamMachine() {
-  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, child(Grid, 1));
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, child(Grid, 1));
   CreamMachine.setActive(false);
   ChunkMachine.setActive(true);
   Chunkmachinemovement();
@@ -234,25 +239,25 @@ void CreamSelection::leaveChunkMachine() {
   ChunkMachine.setActive(false);
   OnButtonOfMixing.setActive(true);
   Clock.setActive(true);
-  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, OnButtonOfMixing);
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, OnButtonOfMixing);
   TurnOnButton();
 }
 
 void CreamSelection::openConeButtons() {
-  int level = GameManager::Instance().lv;
+  int level = GameManager::Instance(engine()).lv;
   int count = coneButtonsForLevel(level);
   for (int kind = 1; kind <= count; ++kind) setInteractable(coneButton(kind), true);
   if (level <= 1) {
     for (int kind = 1; kind <= count; ++kind) startAttentionPulse(engine(), coneButton(kind));
     // At the first cone, whatever was ordered: the player learns where the cones are.
-    if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, coneButton(1));
+    if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, coneButton(1));
   }
 }
 
 void CreamSelection::BtnOfConesToBeSelected(int temp) {
   setInteractable(nextButton(), true);
-  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, nextButton());
-  GameManager::Instance().ConeItemSelectionForEnd = temp;
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, nextButton());
+  GameManager::Instance(engine()).ConeItemSelectionForEnd = temp;
 
   // The button just pressed lends its picture to the preview. A call that did not come from a
   // cone button (none selected, or another one) takes the picture of the cone button it names.

@@ -22,7 +22,7 @@ namespace game {
 class CreamSelection : public engine::Cloneable<CreamSelection, engine::Behaviour> {
  public:
   // The cream station of the loaded gameplay scene.
-  static inline engine::ComponentRef<CreamSelection> instance;
+  static engine::ComponentRef<CreamSelection>& instance(engine::Engine& engine);
 
   // Where the machines wait off view, and where they work.
   static constexpr float kParkedY = 478;

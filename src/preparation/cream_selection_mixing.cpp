@@ -33,14 +33,15 @@ void CreamSelection::Chunkmachinemovement() {
 }
 
 void CreamSelection::chunkMachineArrived() {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   bool firstLevels = gm.lv <= 3;
-  if (firstLevels && isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, chunkButton(gm.Chunk - 1));
+  if (firstLevels && isTutorialOrder(engine()))
+    movePointerTo(engine(), kTutorialPointer, chunkButton(gm.Chunk - 1));
   openButtons(ChunkMachine, chunkButtonsForLevel(gm.lv), firstLevels);
 }
 
 void CreamSelection::layerBtnOfChunk(int temp) {
-  GameManager::Instance().ChunkForEnd = temp;
+  GameManager::Instance(engine()).ChunkForEnd = temp;
   closeButtons(ChunkMachine);
 
   engine::ObjectRef piece = entryOf(newchunks, temp, "newchunks", engine().log(), warn_);
@@ -60,7 +61,7 @@ void CreamSelection::layerBtnOfChunk(int temp) {
   }
 
   setInteractable(nextButton(), true);
-  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, nextButton());
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, nextButton());
 }
 
 void CreamSelection::TurnOnButton() {
@@ -79,7 +80,7 @@ CreamSelection::MixingSpeed CreamSelection::mixingSpeed() {
 }
 
 void CreamSelection::CallingOfButtonToMix() {
-  if (isTutorialOrder()) hidePointer(engine(), kTutorialPointer);
+  if (isTutorialOrder(engine())) hidePointer(engine(), kTutorialPointer);
   playSoundOf(engine(), "Grinder");
   setInteractable(OnButtonOfMixing.get(), false);
   OnButtonOfMixing.setActive(false);
@@ -138,7 +139,7 @@ void CreamSelection::destroyChunkPieces() {
 void CreamSelection::ActivateButtonToStop() {
   setInteractable(OffButtonOfMixing.get(), true);
   // Shown again where it stood: nothing moved it since the on button.
-  if (isTutorialOrder()) showPointer(engine(), kTutorialPointer);
+  if (isTutorialOrder(engine())) showPointer(engine(), kTutorialPointer);
 }
 
 void CreamSelection::CallingOffButton() {
@@ -151,7 +152,7 @@ void CreamSelection::CallingOffButton() {
   if (engine::GameObject* mixed = OrignalMixingLayer.get())
     if (auto* animator = mixed->get<engine::Animator>()) animator->setEnabled(false);
   setInteractable(nextButton(), true);
-  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, nextButton());
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, nextButton());
 }
 
 }  // namespace game

@@ -84,8 +84,8 @@ void FillingScene::startClean() {
 
 void FillingScene::PreItems() {
   startClean();
-  GameManager& gm = GameManager::Instance();
-  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, engine::Vec3{0, 0, 0});
+  GameManager& gm = GameManager::Instance(engine());
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, engine::Vec3{0, 0, 0});
   movePointerTo(engine(), kHintPointer, kFillHintPosition);
   stand1.setActive(false);
   stand2.setActive(false);
@@ -119,7 +119,7 @@ void FillingScene::PreItems() {
 }
 
 void FillingScene::showChosenContainer() {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   int c = gm.ConeItemSelectionForEnd;
   // The cream station never records another cone; if it did, the previous pictures stay.
   if (c < 1 || c > kKinds) return;
@@ -145,7 +145,7 @@ void FillingScene::items() {
   FillingMachine.setActive(true);
 
   // The card shows what was ordered, whatever the player chose at the cream station.
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   engine::GameObject* creamObject = CreamSelection.get();
   if (auto* cream = creamObject ? creamObject->get<game::CreamSelection>() : nullptr) {
     engine::Log& log = engine().log();
@@ -206,7 +206,7 @@ void FillingScene::onUpdate() {
 
 void FillingScene::coneFull() {
   isOk = false;
-  if (isTutorialOrder()) {
+  if (isTutorialOrder(engine())) {
     engine::GameObject* card = Grid.get();
     movePointerTo(engine(), kTutorialPointer, card ? card->child(4) : nullptr);
   }

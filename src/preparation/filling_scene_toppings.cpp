@@ -36,17 +36,17 @@ void FillingScene::toppingMachineArrives() {
 }
 
 void FillingScene::openToppingButtons() {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   int count = toppingButtonsForLevel(gm.lv);
   for (int kind = 1; kind <= count; ++kind) setInteractable(toppingButton(kind), true);
   if (gm.lv <= 4) {
-    if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, toppingButton(gm.Toping));
+    if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, toppingButton(gm.Toping));
     startAttentionPulse(engine(), toppingButton(1));
   }
 }
 
 void FillingScene::BtnForToping(int temp) {
-  GameManager::Instance().TopingItemSelectionForEnd = temp;
+  GameManager::Instance(engine()).TopingItemSelectionForEnd = temp;
   for (int kind = 1; kind <= kKinds; ++kind) setInteractable(toppingButton(kind), false);
   // Only button 1 ever pulses; it keeps the scale it has now.
   engine().tweens().killAll(toppingButton(1));
@@ -76,7 +76,7 @@ void FillingScene::BtnForToping(int temp) {
 void FillingScene::completionArrived() {
   // A countdown that closed the station meanwhile took this order with it: no bell for it.
   if (!stationOpen()) return;
-  if (isTutorialOrder()) movePointerTo(engine(), kTutorialPointer, completionButton());
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, completionButton());
   movePointerTo(engine(), kHintPointer, kCompletionHintPosition);
   showPointer(engine(), kHintPointer);
   playSoundOf(engine(), "bell");
@@ -86,7 +86,7 @@ void FillingScene::buttonofBg() {
   // A second tap while the machine leaves would hand the same ice cream over twice.
   if (handOverPending_) return;
   handOverPending_ = true;
-  if (isTutorialOrder()) hidePointer(engine(), kTutorialPointer);
+  if (isTutorialOrder(engine())) hidePointer(engine(), kTutorialPointer);
   engine::ComponentRef<FillingScene> self(this);
   engine()
       .tweens()
@@ -110,7 +110,7 @@ engine::ObjectRef FillingScene::makeDeliverable() {
   copy.add<engine::PolygonCollider2D>().points = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
   // What went into this ice cream travels with it: by the time it is delivered the stations may
   // be making another customer's order.
-  const GameManager& gm = GameManager::Instance();
+  const GameManager& gm = GameManager::Instance(engine());
   auto& made = copy.add<DeliveredOrder>();
   made.cone = gm.ConeItemSelectionForEnd;
   made.layer = gm.LayerItemSelectionForEnd;
@@ -127,7 +127,7 @@ bool FillingScene::orderIsGone(const CustomerManager& manager, const engine::Obj
 }
 
 void FillingScene::registerDeliverable(const engine::ObjectRef& iceCream) {
-  CustomerManager* manager = customerManagerOf(CustomerSide.get());
+  CustomerManager* manager = customerManagerOf(engine(), CustomerSide.get());
   if (!manager) {
     warn_(engine().log(),
           "FillingScene: no CustomerManager in the customer area; the ice cream is not listed");
@@ -177,7 +177,7 @@ void FillingScene::handOver() {
   setButtonEnabled(button, false);
 
   engine::ObjectRef iceCream = makeDeliverable();
-  GameManager::Instance().p1 = true;
+  GameManager::Instance(engine()).p1 = true;
   engine::GameObject* camera = customerCamera();
   if (!camera) warn_(engine().log(), "FillingScene: CustomerSide has no camera as child 0");
   setCustomerCameraIsMain(camera, true);

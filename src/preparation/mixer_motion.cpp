@@ -57,7 +57,7 @@ void MixerMotion::showLevel() {
 // A new mix: the bits show the chunk the bowl caught.
 void MixerMotion::begin() {
   showLevel();
-  std::string bit = order_art::chunk(GameManager::Instance().ChunkForEnd);
+  std::string bit = order_art::chunk(GameManager::Instance(engine()).ChunkForEnd);
   for (const engine::ObjectRef& ref : Bits) setPicture(ref.get(), bit);
 }
 

@@ -7,8 +7,8 @@
 
 namespace game {
 
-bool isTutorialOrder() {
-  const GameManager& gm = GameManager::Instance();
+bool isTutorialOrder(engine::Engine& engine) {
+  const GameManager& gm = GameManager::Instance(engine);
   return gm.counter == 1 && gm.lv == 1;
 }
 

@@ -19,7 +19,7 @@ inline constexpr std::string_view kTutorialPointer = "indicationForTutorial";
 
 // The first order taken since start-up, if it is taken on level 1: only then do the stations
 // lead the player with the tutorial pointer. Tested afresh wherever it matters.
-bool isTutorialOrder();
+bool isTutorialOrder(engine::Engine& engine);
 
 void showPointer(engine::Engine& engine, std::string_view pointer);
 void hidePointer(engine::Engine& engine, std::string_view pointer);

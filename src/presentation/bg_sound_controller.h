@@ -11,13 +11,9 @@ namespace game {
 class BgSoundController : public engine::Cloneable<BgSoundController, engine::Behaviour> {
  public:
   // The kept music object's behaviour; nullptr before the first one is created.
-  static BgSoundController* Instance() { return instance.get(); }
+  static BgSoundController* Instance(engine::Engine& engine);
 
   void onCreated() override;
-  void onDestroyed() override;
-
- private:
-  static inline engine::ComponentRef<BgSoundController> instance;
 };
 
 }  // namespace game

@@ -4,12 +4,17 @@
 
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
+#include "state/game_context.h"
 
 namespace game {
 
+bool& CamerMovement::CamMove(engine::Engine& engine) {
+  return gameContext(engine).cameraPanning;
+}
+
 void CamerMovement::onFirstFrame() {
   press = false;
-  CamMove = true;
+  CamMove(engine()) = true;
   myCamera = engine().mainCamera();
 }
 
@@ -33,7 +38,7 @@ void CamerMovement::onUpdate() {
     press = false;
     return;
   }
-  if (press && CamMove) follow();
+  if (press && CamMove(engine())) follow();
 }
 
 engine::Camera* CamerMovement::camera() const {

@@ -13,7 +13,8 @@ namespace game {
 class CamerMovement : public engine::Cloneable<CamerMovement, engine::Behaviour> {
  public:
   // Panning allowed at all; false until the first frame of a CamerMovement sets it.
-  static inline bool CamMove = false;
+  // Panning is allowed (set when a customer-area camera starts, cleared at the level end).
+  static bool& CamMove(engine::Engine& engine);
 
   static constexpr float kFollowRate = 18;  // per second
   static constexpr float kLeftLimit = -14.36f;

@@ -10,14 +10,14 @@
 namespace game {
 
 void CoinsManagement::onFirstFrame() {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   gm.total_coin = 0;
   gm.Coins = engine().settings().getInt(kBalanceKey);
   showBalance();
 }
 
 void CoinsManagement::additionOFCoins() {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   engine().settings().setInt(kBalanceKey, gm.Coins);
   announceBooking();
 }
@@ -31,7 +31,7 @@ void CoinsManagement::announceBooking() {
 }
 
 void CoinsManagement::showBalance() {
-  if (auto* label = CoinsTotal.get()) label->text = std::to_string(GameManager::Instance().Coins);
+  if (auto* label = CoinsTotal.get()) label->text = std::to_string(GameManager::Instance(engine()).Coins);
 }
 
 const engine::MethodTable& CoinsManagement::methods() const {

@@ -1,24 +1,11 @@
 #include "state/game_manager.h"
 
-#include <memory>
+#include "state/game_context.h"
 
 namespace game {
 
-namespace {
-std::unique_ptr<GameManager>& slot() {
-  static std::unique_ptr<GameManager> instance;
-  return instance;
-}
-}  // namespace
-
-GameManager& GameManager::Instance() {
-  auto& s = slot();
-  if (!s) s.reset(new GameManager());
-  return *s;
-}
-
-void GameManager::ResetForTests() {
-  slot().reset(new GameManager());
+GameManager& GameManager::Instance(engine::Engine& engine) {
+  return gameContext(engine).manager;
 }
 
 }  // namespace game

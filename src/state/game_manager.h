@@ -5,18 +5,23 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 // The one in-memory record of the running game: the level being played, the order being
-// prepared, the player's choices for it, the coins and the level's targets. Created on first
-// use and never reset, so it carries values from the level selection into the gameplay scene
-// and from one level to the next. Nothing in it is persisted (the balance is, separately).
+// prepared, the player's choices for it, the coins and the level's targets. One per engine (in
+// its game context), created on first use and never reset, so it carries values from the level
+// selection into the gameplay scene and from one level to the next. Nothing in it is persisted
+// (the balance is, separately).
 //
 // The fields marked "carried" have no behaviour in the game; they are kept with their
 // defaults because the record's layout is shared with older saves and tools.
 class GameManager {
  public:
-  static GameManager& Instance();
+  static GameManager& Instance(engine::Engine& engine);
 
   engine::Vec3 v_LastPosition;      // carried
   engine::Vec3 v_CurrentPosition;   // carried
@@ -41,7 +46,7 @@ class GameManager {
   float f_ShowerDummyValue = 0;     // carried
   std::string s_DialogObjectName;   // carried
 
-  // Orders that reached the cream station since the process started; never reset, so the
+  // Orders that reached the cream station since the engine started; never reset, so the
   // tutorial pointers show only for the very first order of a run (and only on level 1).
   int counter = 0;
   int Coins = 1000;                // the balance; replaced by the stored one when the gameplay scene starts
@@ -79,13 +84,6 @@ class GameManager {
   int total_coin = 0;      // coins earned in the current level
   int refrencenumber = 0;  // carried
   bool p1 = false;         // a finished ice cream waits in the customer area
-
-  // Back to the defaults of a fresh process. The game never calls this; tests and the
-  // headless runner's repeated runs in one process do.
-  static void ResetForTests();
-
- private:
-  GameManager() = default;
 };
 
 }  // namespace game

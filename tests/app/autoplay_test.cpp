@@ -184,15 +184,12 @@ TEST(AutoplayRun, RejectsAStyleItDoesNotKnowBeforeAnythingRuns) {
 // A sloppy player does everything a bit wrong; the game's own rules must hold all the same,
 // after every frame of a whole level and into the next try.
 TEST(AutoplaySloppyRules, HoldAfterEveryFrameOfALevelPlayedBadly) {
-  game::GameManager::ResetForTests();
-  game::CustomerManager::ispaused = false;
-  game::CamerMovement::CamMove = false;
   engine::Engine engine;
   engine.log().setStderrEnabled(false);
   app::InvariantChecker rules;
   engine.log().addSink([&rules](engine::LogLevel, std::string_view line) { rules.noteLogLine(line); });
   game::registerGameScenes(engine.world());
-  game::GameManager& gm = game::GameManager::Instance();
+  game::GameManager& gm = game::GameManager::Instance(engine);
   gm.lv = 5;
   gm.Manager_timer = 120;
   gm.Manager_NumberOfCoins = 54;
@@ -210,18 +207,14 @@ TEST(AutoplaySloppyRules, HoldAfterEveryFrameOfALevelPlayedBadly) {
   }
   EXPECT_EQ(rowsOf(out.str()).size(), 1u) << out.str();
   EXPECT_TRUE(rules.bookedBalance().has_value()) << "not a single delivery in a whole level";
-  game::GameManager::ResetForTests();
 }
 
 // In the process: a level too short to win, so that a skilled player loses it again and again.
 TEST(AutoplayGivingUp, ASkilledPlayerStopsWithItsOwnExitCodeAfterThreeLossesOfOneLevel) {
-  game::GameManager::ResetForTests();
-  game::CustomerManager::ispaused = false;
-  game::CamerMovement::CamMove = false;
   engine::Engine engine;
   engine.log().setStderrEnabled(false);
   game::registerGameScenes(engine.world());
-  game::GameManager& gm = game::GameManager::Instance();
+  game::GameManager& gm = game::GameManager::Instance(engine);
   gm.lv = 1;
   gm.Manager_timer = 4;  // not even time for one order
   gm.Manager_NumberOfCoins = 30;
@@ -241,7 +234,6 @@ TEST(AutoplayGivingUp, ASkilledPlayerStopsWithItsOwnExitCodeAfterThreeLossesOfOn
   ASSERT_EQ(rows.size(), 3u) << out.str();
   for (const Row& r : rows) EXPECT_EQ(r.result, "lost");
   EXPECT_NE(out.str().find("gave up on level 1 after 3 tries"), std::string::npos) << out.str();
-  game::GameManager::ResetForTests();
 }
 
 // Every picture the game draws for a kind reads back as that kind, whichever art shows it.

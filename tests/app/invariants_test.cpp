@@ -32,7 +32,6 @@ struct Stall {
 
   Stall() {
     engine.log().setStderrEnabled(false);
-    game::GameManager::ResetForTests();
     engine::World& world = engine.world();
     camera = &world.create("CustomerCamera");
     camera->setTag("MainCamera");
@@ -49,12 +48,11 @@ struct Stall {
     }
     iceCream = &world.create("ConeBack");
     manager->OrderDeliverList = {engine::ObjectRef(), iceCream};
-    game::GameManager::Instance().Coins = 30;
+    game::GameManager::Instance(engine).Coins = 30;
     engine.settings().setInt(game::kBalanceKey, 30);
     checker.noteLogLine("booked balance 30");
     engine.step(kFrame);
   }
-  ~Stall() { game::GameManager::ResetForTests(); }
 
   // One frame of the game, then the rules, as random play checks them.
   std::vector<std::string> frame() {
@@ -131,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                      eater.destroy();
                    },
                    2, "StopedAnimsList entry 0 still holds a destroyed customer"},
-        BreachCase{"NegativeCoins", [](Stall&) { game::GameManager::Instance().Coins = -3; }, 1,
+        BreachCase{"NegativeCoins", [](Stall& s) { game::GameManager::Instance(s.engine).Coins = -3; }, 1,
                    "GameManager.Coins is -3, below 0"},
         BreachCase{"StoreBehindTheBookedBalance",
                    [](Stall& s) { s.checker.noteLogLine("booked balance 42"); }, 1,

@@ -48,10 +48,7 @@ class CustomerSceneTest : public ::testing::Test {
 
   CustomerSceneTest() : log(engine.log()) {
     engine.log().setStderrEnabled(false);
-    GameManager::ResetForTests();
-    CustomerManager::ispaused = false;
-    CamerMovement::CamMove = false;
-    GameManager::Instance().lv = 1;
+    GameManager::Instance(engine).lv = 1;
   }
 
   void SetUp() override {
@@ -142,7 +139,7 @@ class CustomerSceneTest : public ::testing::Test {
     recorded.layer = made.layer;
     recorded.topping = made.topping;
     recorded.chunk = made.chunk;
-    GameManager::Instance().p1 = true;
+    GameManager::Instance(engine).p1 = true;
     setCustomerCameraIsMain(&camera(), true);
     creamStation().setActive(false);
     fillingStation().setActive(false);

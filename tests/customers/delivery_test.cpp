@@ -26,12 +26,12 @@ class DeliveryAward : public CustomerSceneTest, public ::testing::WithParamInter
 
 TEST_P(DeliveryAward, PaysThreeCoinsForEveryAttributeOfTheIceCreamThatMatchesTheOrder) {
   engine::GameObject& customer = *seatCustomers(1)[0];
-  GameManager::Instance().Coins = 100;  // a balance from earlier runs
+  GameManager::Instance(engine).Coins = 100;  // a balance from earlier runs
   takeOrder(customer, GetParam().ordered);
   engine::GameObject& iceCream = handOver(GetParam().made);
   tapIceCream(iceCream);
 
-  const GameManager& gm = GameManager::Instance();
+  const GameManager& gm = GameManager::Instance(engine);
   int award = GetParam().award;
   EXPECT_EQ(gm.Coins, 100 + award);
   EXPECT_EQ(gm.total_coin, award);
@@ -78,7 +78,7 @@ TEST_F(Delivery, TheIceCreamGoesIntoTheCustomersHandAndTheCustomerStartsEating) 
   EXPECT_EQ(customer.get<engine::Animator>()->currentState(), "eatinganim");
   EXPECT_FALSE(bubble.alive()) << "the bubble goes with its countdown";
   EXPECT_EQ(manager().StopedAnimsList, std::vector<engine::ObjectRef>{customer});
-  EXPECT_FALSE(GameManager::Instance().p1);
+  EXPECT_FALSE(GameManager::Instance(engine).p1);
   EXPECT_TRUE(engine.world().find("greet9")->get<engine::AudioSource>()->isPlaying());
   EXPECT_TRUE(camera().get<CamerMovement>()->enabled());
   step(2);
@@ -109,9 +109,9 @@ TEST_F(Delivery, ASecondTapOnADeliveredIceCreamDoesNothing) {
   engine::GameObject& iceCream = handOver({1, 1, 1, 1});
   engine::Vec2 at = iceCream.get<engine::PolygonCollider2D>()->worldBounds().centre();
   tapWorld(at);
-  int coins = GameManager::Instance().Coins;
+  int coins = GameManager::Instance(engine).Coins;
   tapWorld(at);
-  EXPECT_EQ(GameManager::Instance().Coins, coins);
+  EXPECT_EQ(GameManager::Instance(engine).Coins, coins);
   EXPECT_EQ(manager().StopedAnimsList.size(), 1u);
 }
 
@@ -121,10 +121,10 @@ TEST_F(Delivery, PaysTheReceivingCustomersOwnOrderNotTheOneTakenLast) {
   engine::GameObject& first = handOver({1, 2, 1, 2});
   first.setPosition({15.0f, -0.64f, 0});
   takeOrder(seated[1], {3, 1, 1, 1});  // now the record holds this order and its choices
-  GameManager::Instance().ConeItemSelectionForEnd = 3;
+  GameManager::Instance(engine).ConeItemSelectionForEnd = 3;
   handOver({3, 1, 1, 1});
   tapIceCream(first);
-  EXPECT_EQ(GameManager::Instance().total_coin, 12);
+  EXPECT_EQ(GameManager::Instance(engine).total_coin, 12);
 }
 
 TEST_F(Delivery, IceCreamsDeliveredOutOfOrderEachGoToTheirOwnCustomer) {
@@ -140,15 +140,15 @@ TEST_F(Delivery, IceCreamsDeliveredOutOfOrderEachGoToTheirOwnCustomer) {
   tapIceCream(forB);
   EXPECT_EQ(forB.parent(), handOf(b));
   EXPECT_EQ(forA.parent(), scene.customerArea.get()) << "still waiting";
-  EXPECT_TRUE(GameManager::Instance().p1) << "an ice cream still waits";
-  EXPECT_EQ(GameManager::Instance().total_coin, 12);
+  EXPECT_TRUE(GameManager::Instance(engine).p1) << "an ice cream still waits";
+  EXPECT_EQ(GameManager::Instance(engine).total_coin, 12);
 
   camera().setPosition({14.36f, 0, -10});
   step();
   tapIceCream(forA);
   EXPECT_EQ(forA.parent(), handOf(a));
-  EXPECT_FALSE(GameManager::Instance().p1);
-  EXPECT_EQ(GameManager::Instance().total_coin, 24);
+  EXPECT_FALSE(GameManager::Instance(engine).p1);
+  EXPECT_EQ(GameManager::Instance(engine).total_coin, 24);
   EXPECT_EQ(manager().StopedAnimsList, (std::vector<engine::ObjectRef>{b, a}));
   // The lists stay aligned: each entry of OrderDeliverList is its customer's ice cream.
   EXPECT_EQ(manager().OrderList, (std::vector<engine::ObjectRef>{a, b}));
@@ -163,7 +163,7 @@ TEST_F(Delivery, TwoIceCreamsUnderOneTapAreBothDeliveredEachAgainstItsOwnOrder) 
   engine::GameObject& second = handOver({2, 1, 1, 1});  // cone and topping match
   tapIceCream(second);
   EXPECT_EQ(manager().StopedAnimsList.size(), 2u);
-  EXPECT_EQ(GameManager::Instance().total_coin, 12 + 6);
+  EXPECT_EQ(GameManager::Instance(engine).total_coin, 12 + 6);
 }
 
 TEST_F(Delivery, IsAcceptedWhileTheGameIsPaused) {
@@ -186,7 +186,7 @@ TEST_F(Delivery, ACustomerWhoIsNotActiveGetsNothingButTheCoinsArePaid) {
   EXPECT_TRUE(manager().StopedAnimsList.empty());
   EXPECT_NE(iceCream.parent(), handOf(customer));
   EXPECT_TRUE(camera().get<CamerMovement>()->enabled());
-  EXPECT_EQ(GameManager::Instance().total_coin, 12);
+  EXPECT_EQ(GameManager::Instance(engine).total_coin, 12);
 }
 
 TEST_F(Delivery, ATapBesideTheIceCreamChangesNothing) {
@@ -195,7 +195,7 @@ TEST_F(Delivery, ATapBesideTheIceCreamChangesNothing) {
   handOver({1, 1, 1, 1});
   tapWorld({12.5f, 1.5f});
   EXPECT_TRUE(manager().StopedAnimsList.empty());
-  EXPECT_TRUE(GameManager::Instance().p1);
+  EXPECT_TRUE(GameManager::Instance(engine).p1);
 }
 
 TEST_F(Delivery, TheFirstDeliveryOfAFirstRunStoresItsAwardAsTheBalance) {

@@ -17,7 +17,7 @@ struct RateCase {
 class CountdownRate : public CustomerSceneTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(CountdownRate, ShrinksTheBarAtTheLevelsRate) {
-  GameManager::Instance().lv = GetParam().level;
+  GameManager::Instance(engine).lv = GetParam().level;
   engine::GameObject& customer = *seatCustomers(1)[0];
   takeOrder(customer, {1, 1, 1, 1});
   IndTimer& timer = countdownOf(customer);
@@ -35,7 +35,7 @@ TEST_F(OrderCountdown, StandsStillWhileTheLevelIsPaused) {
   engine::GameObject& customer = *seatCustomers(1)[0];
   takeOrder(customer, {1, 1, 1, 1});
   IndTimer& timer = countdownOf(customer);
-  CustomerManager::ispaused = true;
+  CustomerManager::ispaused(engine) = true;
   float before = barHeight(timer);
   timer.FillingBar->get<engine::SpriteRenderer>()->size.y = -1;
   runFor(5);
@@ -93,7 +93,7 @@ TEST_F(OrderCountdown, AWaitingIceCreamsCountdownTakesOnlyItsOwnOrderWhileAnothe
   EXPECT_TRUE(second.alive());
   EXPECT_EQ(manager().OrderList, std::vector<engine::ObjectRef>{second});
   EXPECT_TRUE(manager().OrderDeliverList.empty());
-  EXPECT_FALSE(GameManager::Instance().p1) << "no ice cream waits any more";
+  EXPECT_FALSE(GameManager::Instance(engine).p1) << "no ice cream waits any more";
   // The order being made keeps its station, its view and its bubble.
   EXPECT_TRUE(creamStation().activeSelf());
   EXPECT_FALSE(customerCameraIsMain());
@@ -115,7 +115,7 @@ TEST_F(OrderCountdown, TheOrderAtTheStationsRunningOutLeavesAnOlderWaitingIceCre
   EXPECT_FALSE(second.alive());
   EXPECT_EQ(manager().OrderList, std::vector<engine::ObjectRef>{first});
   EXPECT_EQ(manager().OrderDeliverList, std::vector<engine::ObjectRef>{iceCream});
-  EXPECT_TRUE(GameManager::Instance().p1) << "the first ice cream still waits";
+  EXPECT_TRUE(GameManager::Instance(engine).p1) << "the first ice cream still waits";
   EXPECT_FALSE(creamStation().activeSelf());
   EXPECT_TRUE(customerCameraIsMain());
 }
@@ -138,7 +138,7 @@ TEST_F(OrderCountdown, AnEatingCustomerIsNotTakenByAnotherOrdersCountdown) {
   EXPECT_EQ(manager().OrderList, std::vector<engine::ObjectRef>{first});
   EXPECT_EQ(manager().OrderDeliverList, std::vector<engine::ObjectRef>{firstIceCream});
   EXPECT_EQ(manager().StopedAnimsList, std::vector<engine::ObjectRef>{first});
-  EXPECT_FALSE(GameManager::Instance().p1);
+  EXPECT_FALSE(GameManager::Instance(engine).p1);
 }
 
 TEST_F(OrderCountdown, ABarRunningOutWithNoOrderListedOnlyClosesTheStationsAndDropsTheBubble) {

@@ -44,7 +44,7 @@ TEST_F(OrderLists, AFinishedIceCreamTakesItsCustomersPlaceWhateverOrderTheyWereT
   // The choices of that moment go with it, unless the stations recorded them already.
   const DeliveredOrder* made = iceCream.get<DeliveredOrder>();
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->cone, GameManager::Instance().ConeItemSelectionForEnd);
+  EXPECT_EQ(made->cone, GameManager::Instance(engine).ConeItemSelectionForEnd);
 }
 
 TEST_F(OrderLists, AnIceCreamForACustomerWithoutAnOpenOrderIsNotListed) {

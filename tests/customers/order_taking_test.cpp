@@ -16,7 +16,7 @@ class OrderRanges : public CustomerSceneTest, public ::testing::WithParamInterfa
 TEST_P(OrderRanges, DrawsEveryKindFromOneToTheLevelsHighestAndNothingBeyond) {
   engine::GameObject* customer = seatCustomers(1).front();
   auto& handling = *customer->get<CustomerHandling>();
-  GameManager::Instance().lv = GetParam().level;
+  GameManager::Instance(engine).lv = GetParam().level;
   handling.setOrder({});
   OrderKinds lowest{9, 9, 9, 9}, highest{};
   for (int draw = 0; draw < 400; ++draw) {
@@ -45,15 +45,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, OrderRanges,
 
 TEST_F(OrderTaking, ATapOnACustomerMakesItsOrderTheCurrentOneAndOpensTheCreamStation) {
   engine::GameObject& customer = *seatCustomers(2)[1];
-  CustomerManager::ispaused = true;
+  CustomerManager::ispaused(engine) = true;
   takeOrder(customer, {4, 3, 2, 5});
 
   EXPECT_EQ(manager().OrderList, std::vector<engine::ObjectRef>{customer});
   EXPECT_EQ(manager().orderAtStations, engine::ObjectRef(customer));
   EXPECT_TRUE(log.contains("order taken " + customer.name()));
-  const GameManager& gm = GameManager::Instance();
+  const GameManager& gm = GameManager::Instance(engine);
   EXPECT_EQ((OrderKinds{gm.cone, gm.C_layer, gm.Toping, gm.Chunk}), (OrderKinds{4, 3, 2, 5}));
-  EXPECT_FALSE(CustomerManager::ispaused);
+  EXPECT_FALSE(CustomerManager::ispaused(engine));
 
   // The customer camera hands the main role over to the stations.
   EXPECT_EQ(camera().tag(), "Untagged");

@@ -132,7 +132,6 @@ TEST_F(MachineUpgradeTest, CoinsAndMachinesSurviveARestart) {
   gm().Coins += 12;
   first<game::CoinsManagement>()->additionOFCoins();
 
-  freshProcess();
   start(data.path());
   startLevel(3, 200, 60);
   EXPECT_EQ(gm().Coins, 112);

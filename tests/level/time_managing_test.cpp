@@ -116,7 +116,7 @@ TEST_F(LevelClockTest, ReachingTheTargetWinsWithPanelStarsSoundConfettiAndTheNex
   EXPECT_EQ(settings().getInt("Button4"), 1);
   EXPECT_TRUE(playing("GoodJob"));
   EXPECT_TRUE(find("finaltaskparticles2")->get<engine::ParticleEmitter>()->isPlaying());
-  EXPECT_FALSE(game::CamerMovement::CamMove);
+  EXPECT_FALSE(game::CamerMovement::CamMove(*engine));
   EXPECT_EQ(count("30 = total_coin30= Numberof coins"), 1);
   engine::GameObject* stars = find("Stars");
   EXPECT_TRUE(stars->get<engine::Animator>()->enabled());
@@ -214,7 +214,7 @@ TEST_F(LevelClockTest, PauseStopsTheClockTheHintAndTheCountdownsUntilContinue) {
   EXPECT_TRUE(shown("LevelPause"));
   EXPECT_TRUE(paused());
   EXPECT_TRUE(engine->audio().paused());
-  EXPECT_TRUE(game::CustomerManager::ispaused);
+  EXPECT_TRUE(game::CustomerManager::ispaused(*engine));
   float left = level().timeCount;
   std::string label = clockLabel();
   wait(5);
@@ -227,7 +227,7 @@ TEST_F(LevelClockTest, PauseStopsTheClockTheHintAndTheCountdownsUntilContinue) {
   EXPECT_FALSE(shown("LevelPause"));
   EXPECT_FALSE(paused());
   EXPECT_FALSE(engine->audio().paused());
-  EXPECT_FALSE(game::CustomerManager::ispaused);
+  EXPECT_FALSE(game::CustomerManager::ispaused(*engine));
   wait(1);
   EXPECT_LT(level().timeCount, left - 0.9f);
 }
@@ -242,7 +242,7 @@ TEST_P(LeavingAPausedLevel, ResumesTimeAndSoundForTheNextScene) {
   ASSERT_TRUE(level().callMethod(GetParam()));
   EXPECT_FALSE(paused());
   EXPECT_FALSE(engine->audio().paused());
-  EXPECT_FALSE(game::CustomerManager::ispaused);
+  EXPECT_FALSE(game::CustomerManager::ispaused(*engine));
   step(3);
   EXPECT_NE(world().currentScene(), -1);
   if (world().currentScene() == game::kGameplayScene) {

@@ -18,7 +18,6 @@
 #include "presentation/camer_movement.h"
 #include "scenes/game_scenes.h"
 #include "state/game_manager.h"
-#include "state/menu_banner.h"
 
 namespace gametest {
 
@@ -33,21 +32,10 @@ class GameScenario : public ::testing::Test {
   // When set before start(), the settings store of the next engine writes through it.
   std::shared_ptr<engine::FileStore> fileStore;
 
-  GameScenario() {
-    freshProcess();
-    start();
-  }
+  GameScenario() { start(); }
 
-  // Everything a new process would start without.
-  static void freshProcess() {
-    game::GameManager::ResetForTests();
-    game::SelectionScene::currentaddnumber = 1;
-    game::CustomerManager::ispaused = false;
-    game::CamerMovement::CamMove = false;
-    game::MenuBanner::view = {};
-  }
-
-  // A new engine on `dataFolder` (empty: settings in memory only), as a restart of the game.
+  // A new engine on `dataFolder` (empty: settings in memory only), as a restart of the game: the
+  // game state starts fresh with it.
   void start(const std::string& dataFolder = {}) {
     engine.reset();
     engine::EngineSetup setup;
@@ -63,7 +51,7 @@ class GameScenario : public ::testing::Test {
   engine::World& world() { return engine->world(); }
   engine::SettingsStore& settings() { return engine->settings(); }
   engine::Ads& ads() { return engine->ads(); }
-  game::GameManager& gm() { return game::GameManager::Instance(); }
+  game::GameManager& gm() { return game::GameManager::Instance(*engine); }
 
   void load(int scene) {
     world().loadSceneNow(scene);

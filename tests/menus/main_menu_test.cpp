@@ -36,7 +36,7 @@ TEST_F(MainMenuTest, AcceptingStartsPersonalisedAdvertsWithOneBannerAndIsNotAske
   EXPECT_TRUE(ads().consent());
   EXPECT_EQ(adCalls("create banner view"), 1);
   EXPECT_TRUE(ads().bannerShown());
-  EXPECT_FALSE(game::MainMenu::cab.empty());
+  EXPECT_FALSE(game::MainMenu::cab(*engine).empty());
 
   openMenu();  // the next visit of the menu
   EXPECT_FALSE(shown("PolicyPanel"));
@@ -53,7 +53,6 @@ TEST_F(MainMenuTest, DecliningIsKeptAcrossARestartWithoutAskingAgain) {
   EXPECT_EQ(consent(), game::kConsentRefused);
   EXPECT_FALSE(ads().consent());
 
-  freshProcess();
   start(data.path());
   openMenu();
   EXPECT_FALSE(shown("PolicyPanel"));

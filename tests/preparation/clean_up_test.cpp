@@ -210,7 +210,7 @@ TEST_F(CleanUp, ACatcherRecordsItsFirstPieceInTheSecondSlotAndAlternatesFromTher
     piece.add<engine::Rigidbody2D>();
     pieces.push_back(&piece);
   }
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine);
   catcher.onContactBegin(*pieces[0]->get<engine::Collider2D>());
   EXPECT_EQ(gm.temporaryObject2, engine::ObjectRef(pieces[0]));
   catcher.onContactBegin(*pieces[1]->get<engine::Collider2D>());
@@ -243,7 +243,7 @@ TEST_F(CleanUp, ThePieceThatTouchesTheCreamSticksInIt) {
   EXPECT_EQ(piece.parent(), &cream);
   EXPECT_EQ(piece.get<engine::Rigidbody2D>(), nullptr);
   EXPECT_TRUE(samePlace(piece.position(), {26.2f, 0.6f, 0}));
-  EXPECT_EQ(GameManager::Instance().temporaryObject2, engine::ObjectRef(&piece));
+  EXPECT_EQ(GameManager::Instance(engine).temporaryObject2, engine::ObjectRef(&piece));
 }
 
 }  // namespace

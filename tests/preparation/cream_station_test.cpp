@@ -20,7 +20,7 @@ TEST_F(CreamStation, AnOrderWalksThroughLayerChunksMixingAndConeAndRecordsEachCh
   dropChunks(2);
   mix();
   chooseCone(2);
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine);
   EXPECT_EQ(gm.LayerItemSelectionForEnd, 3);
   EXPECT_EQ(gm.ColorOfLayerItemSelectionForEnd, 3);
   EXPECT_EQ(gm.ChunkForEnd, 2);
@@ -62,7 +62,7 @@ TEST_F(CreamStation, AChunkPressDropsTwoPiecesOfThatKindAboveTheBowlThatLandInIt
   }
   runFor(1.0f);
   // The bowl caught them: the record holds both, and they lie in the bowl.
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine);
   EXPECT_TRUE(gm.temporaryObject.alive());
   EXPECT_TRUE(gm.temporaryObject2.alive());
   engine::GameObject* bowl = find("machine");
@@ -96,7 +96,7 @@ TEST_F(CreamStation, TheLastConePressedBeforeNextCountsAndLendsItsPicture) {
   mix();
   tap("cone2");
   tap("cone1");
-  EXPECT_EQ(GameManager::Instance().ConeItemSelectionForEnd, 1);
+  EXPECT_EQ(GameManager::Instance(engine).ConeItemSelectionForEnd, 1);
   EXPECT_EQ(pictureOf(cream().SelectedCone.get())->picture,
             find("cone1")->get<engine::Image>()->sprite.picture);
   EXPECT_EQ(tint(cream().SelectedCone.get()), (engine::Color{1, 1, 1, 1}));
@@ -199,8 +199,8 @@ TEST_F(CreamStation, APieceCaughtTwiceDoesNotLeaveItsPartnerUnmixedInTheBowl) {
   ASSERT_EQ(pieces.size(), 2u);
   engine::ObjectRef bounced = pieces[0], partner = pieces[1];
   // The first piece bounced and was caught again: it fills both of the record's slots.
-  GameManager::Instance().temporaryObject = bounced;
-  GameManager::Instance().temporaryObject2 = bounced;
+  GameManager::Instance(engine).temporaryObject = bounced;
+  GameManager::Instance(engine).temporaryObject2 = bounced;
   tap("OnButton");
   runFor(0.2f);  // twelve of the twenty runs
   ASSERT_TRUE(partner.alive());
@@ -221,8 +221,8 @@ TEST_F(CreamStation, TheFadeLeavesPiecesOfAnotherOrderInTheRecordAlone) {
   for (auto* piece : engine.world().findAllWithTag("chunks")) piece->destroy();
   tap(*cream().ChunkMachine->child(0));
   for (auto* piece : engine.world().findAllWithTag("chunks")) piece->destroy();  // none lands
-  GameManager::Instance().temporaryObject = topping;
-  GameManager::Instance().temporaryObject2 = topping;
+  GameManager::Instance(engine).temporaryObject = topping;
+  GameManager::Instance(engine).temporaryObject2 = topping;
   tap("NextCreamSelectionScene");
   runFor(1.1f);
   tap("OnButton");

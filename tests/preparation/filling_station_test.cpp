@@ -15,7 +15,7 @@ class FillingStation : public StationSceneTest {
  protected:
   // Enters the filling station as the cream station's hand-over does, with these choices.
   void enterWith(int cone, int layer) {
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Instance(engine);
     gm.ConeItemSelectionForEnd = cone;
     gm.LayerItemSelectionForEnd = layer;
     gm.ColorOfLayerItemSelectionForEnd = layer;
@@ -91,7 +91,7 @@ TEST_F(FillingStation, TheFillButtonWaitsForTheMachineThenGrowsTheCreamOneUnitAS
 TEST_F(FillingStation, TheOrderCardShowsTheOrderEvenWhenTheChoicesDiffer) {
   build(15);
   takeOrder({3, 5, 6, 4});
-  GameManager::Instance().counter = 7;
+  GameManager::Instance(engine).counter = 7;
   enterWith(1, 1);
   engine::GameObject* card = filling().Grid.get();
   EXPECT_EQ(pictureOf(card->child(0))->picture, order_art::creamCard(5));
@@ -127,7 +127,7 @@ class ToppingsByLevel : public FillingStation, public ::testing::WithParamInterf
 TEST_P(ToppingsByLevel, TheToppingMachineOffersTheToppingsThatLevelOrders) {
   const ToppingCase& c = GetParam();
   build(c.level);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   enterWith(1, 1);
   runFor(1.2f);
   tap(*filling().FillingMachine->child(1));
@@ -154,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, ToppingsByLevel,
 
 TEST_F(FillingStation, AToppingDropsTwoPiecesThatStickInTheCreamAndCloseTheMachine) {
   build(9);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   enterWith(1, 1);
   runFor(1.2f);
   tap(*filling().FillingMachine->child(1));
   runFor(1.0f + FillingScene::kFullLayerHeight + 2.5f);
   tap(*filling().TopingMachine->child(3));
-  EXPECT_EQ(GameManager::Instance().TopingItemSelectionForEnd, 3);
+  EXPECT_EQ(GameManager::Instance(engine).TopingItemSelectionForEnd, 3);
   EXPECT_EQ(interactableChildren(*filling().TopingMachine.get(), 1, 6), 0);
   std::vector<engine::GameObject*> falling = engine.world().findAllWithTag("chunks");
   ASSERT_EQ(falling.size(), 2u);

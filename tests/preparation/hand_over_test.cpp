@@ -16,7 +16,7 @@ class HandOver : public StationSceneTest {
 
 TEST_F(HandOver, TheFinishedIceCreamWaitsInTheCustomerAreaWithWhatWentIntoIt) {
   build(9);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef customer = takeOrder({2, 3, 1, 2});
   makeOrder({4, 2, 3, 1});
   engine::GameObject* iceCream = deliverableOf(customer);
@@ -35,7 +35,7 @@ TEST_F(HandOver, TheFinishedIceCreamWaitsInTheCustomerAreaWithWhatWentIntoIt) {
   ASSERT_NE(cream, nullptr);
   EXPECT_EQ(cream->childCount(), 2);
 
-  EXPECT_TRUE(GameManager::Instance().p1);
+  EXPECT_TRUE(GameManager::Instance(engine).p1);
   EXPECT_TRUE(customerCameraIsMain());
   EXPECT_FALSE(customerCamera().get<CamerMovement>()->enabled());
   EXPECT_FALSE(fillingGroup().activeSelf());
@@ -47,7 +47,7 @@ TEST_F(HandOver, TheFinishedIceCreamWaitsInTheCustomerAreaWithWhatWentIntoIt) {
 
 TEST_F(HandOver, WithTwoOrdersOpenEachIceCreamGoesToItsOwnCustomer) {
   build(9);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef first = takeOrder({1, 1, 1, 1});
   makeOrder({1, 1, 1, 1});
   engine::ObjectRef second = takeOrder({2, 2, 2, 2});
@@ -88,7 +88,7 @@ TEST_F(HandOver, AnIceCreamFinishedAfterTheLevelEndTookItsCustomerIsNotListed) {
 
 TEST_F(HandOver, ADoubleTapOnTheCompletionButtonHandsOneIceCreamOver) {
   build(9);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef customer = takeOrder({1, 1, 1, 1});
   makeLayer(1);
   dropChunks(1);
@@ -109,7 +109,7 @@ TEST_F(HandOver, ADoubleTapOnTheCompletionButtonHandsOneIceCreamOver) {
 
 TEST_F(HandOver, DeliveringPaysTheChoicesThatWentIntoThatIceCream) {
   build(9);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef customer = takeOrder({1, 2, 1, 2});
   makeOrder({1, 2, 2, 2});  // all but the topping
   engine::GameObject* iceCream = deliverableOf(customer);
@@ -120,7 +120,7 @@ TEST_F(HandOver, DeliveringPaysTheChoicesThatWentIntoThatIceCream) {
 
 TEST_F(HandOver, TheSmallIceCreamOnTheCounterTakesAFingertipSizedTap) {
   build(9);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef customer = takeOrder({1, 2, 1, 2});
   makeOrder({1, 2, 1, 2});
   engine::GameObject* iceCream = deliverableOf(customer);

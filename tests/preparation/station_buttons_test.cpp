@@ -23,7 +23,7 @@ class CreamButtonsByLevel : public StationSceneTest, public ::testing::WithParam
 TEST_P(CreamButtonsByLevel, EachMachineOffersTheKindsThatLevelOrders) {
   const LevelCase& c = GetParam();
   build(c.level);
-  GameManager::Instance().counter = 5;  // not the tutorial order
+  GameManager::Instance(engine).counter = 5;  // not the tutorial order
   takeOrder({1, 1, 1, 1});
   // All six cone buttons are closed at entry, whatever the level offers later.
   for (int kind = 1; kind <= 6; ++kind)

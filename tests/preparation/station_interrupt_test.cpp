@@ -18,7 +18,7 @@ class StationInterrupt : public StationSceneTest {
 
 TEST_F(StationInterrupt, ACountdownDuringTheMixingLeavesNoClockScheduledStopFadeOrPiecesForTheNextOrder) {
   build(3);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef first = takeOrder({1, 1, 1, 1});
   makeLayer(1);
   dropChunks(2);
@@ -57,7 +57,7 @@ TEST_F(StationInterrupt, ACountdownDuringTheMixingLeavesNoClockScheduledStopFade
 
 TEST_F(StationInterrupt, ACountdownDuringTheFillingLeavesTheNextConeEmptyUntilItsFillButton) {
   build(3);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef first = takeOrder({1, 1, 1, 1});
   makeLayer(1);
   dropChunks(1);
@@ -86,7 +86,7 @@ TEST_F(StationInterrupt, ACountdownDuringTheFillingLeavesTheNextConeEmptyUntilIt
 
 TEST_F(StationInterrupt, ACountdownDuringTheLastMoveOfTheToppingMachineHandsNothingOver) {
   build(3);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef first = takeOrder({1, 1, 1, 1});
   makeLayer(1);
   dropChunks(1);
@@ -98,14 +98,14 @@ TEST_F(StationInterrupt, ACountdownDuringTheLastMoveOfTheToppingMachineHandsNoth
   runOutCountdownOf(first);  // the topping machine is still on its way out
   runFor(0.3f);
   EXPECT_TRUE(manager().OrderDeliverList.empty() || !manager().OrderDeliverList.front().alive());
-  EXPECT_FALSE(GameManager::Instance().p1);
+  EXPECT_FALSE(GameManager::Instance(engine).p1);
   EXPECT_FALSE(first.alive());
   EXPECT_EQ(engine.world().findAllWithTag("chunks").size(), 0u);
 }
 
 TEST_F(StationInterrupt, ACountdownBeforeTheBellLeavesTheBellSilentAndTheNextCompletionButtonClosed) {
   build(3);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef first = takeOrder({1, 1, 1, 1});
   makeLayer(1);
   dropChunks(1);

@@ -42,16 +42,11 @@ class StationSceneTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  StationSceneTest() : log(engine.log()) {
-    engine.log().setStderrEnabled(false);
-    GameManager::ResetForTests();
-    CustomerManager::ispaused = false;
-    CamerMovement::CamMove = false;
-  }
+  StationSceneTest() : log(engine.log()) { engine.log().setStderrEnabled(false); }
 
   // Builds the scene for `level` and seats a first customer.
   void build(int level) {
-    GameManager::Instance().lv = level;
+    GameManager::Instance(engine).lv = level;
     engine.settings().setInt("Machine1", 1);
     engine::World& world = engine.world();
     buildCustomerArea(world, scene);

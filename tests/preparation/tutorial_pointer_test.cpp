@@ -64,7 +64,7 @@ TEST_F(TutorialPointer, LeadsThroughEveryStepOfTheFirstOrderOnLevelOne) {
 
 TEST_F(TutorialPointer, TheSecondOrderOnLevelOneHidesItAtEntryAndNeverShowsIt) {
   build(1);
-  GameManager::Instance().counter = 1;  // one order already taken in this run
+  GameManager::Instance(engine).counter = 1;  // one order already taken in this run
   takeOrder({1, 1, 1, 1});
   EXPECT_FALSE(shown());
   makeLayer(1);
@@ -78,7 +78,7 @@ TEST_F(TutorialPointer, TheSecondOrderOnLevelOneHidesItAtEntryAndNeverShowsIt) {
 TEST_F(TutorialPointer, TheFirstOrderOfARunOnLevelThreeShowsNoPointer) {
   build(3);
   takeOrder({1, 1, 1, 1});
-  EXPECT_EQ(GameManager::Instance().counter, 1);
+  EXPECT_EQ(GameManager::Instance(engine).counter, 1);
   EXPECT_FALSE(shown());
   makeLayer(1);
   EXPECT_FALSE(shown());

@@ -38,7 +38,7 @@ TEST_F(MusicKeeperTest, OneMusicObjectPlaysOnThroughEveryLoadWithoutRestarting) 
     step(3);
     ASSERT_EQ(musicObjects().size(), 1u) << "scene " << scene;
     EXPECT_TRUE(kept.alive());
-    EXPECT_EQ(game::BgSoundController::Instance(), kept->get<game::BgSoundController>());
+    EXPECT_EQ(game::BgSoundController::Instance(*engine), kept->get<game::BgSoundController>());
     EXPECT_EQ(kept->get<engine::AudioSource>()->voice, voice) << "the loop started again";
   }
 }
@@ -54,10 +54,10 @@ TEST_F(MusicKeeperTest, TheCopyThatArrivesWithALoadIsNeverHeard) {
 TEST_F(MusicKeeperTest, ANewEngineKeepsItsOwnMusic) {
   load(game::kMainMenuScene);
   start();  // the old world and its kept object are gone
-  EXPECT_EQ(game::BgSoundController::Instance(), nullptr);
+  EXPECT_EQ(game::BgSoundController::Instance(*engine), nullptr);
   load(game::kLevelSelectionScene);
-  ASSERT_NE(game::BgSoundController::Instance(), nullptr);
-  EXPECT_EQ(&game::BgSoundController::Instance()->world(), &world());
+  ASSERT_NE(game::BgSoundController::Instance(*engine), nullptr);
+  EXPECT_EQ(&game::BgSoundController::Instance(*engine)->world(), &world());
 }
 
 }  // namespace

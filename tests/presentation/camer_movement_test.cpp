@@ -14,7 +14,6 @@ class CameraPanning : public ::testing::Test {
  protected:
   CameraPanning() {
     engine.log().setStderrEnabled(false);
-    CamerMovement::CamMove = false;
     camera.setTag("MainCamera");
     camera.setPosition({0, 0, -10});
     camera.add<engine::Camera>();
@@ -43,7 +42,7 @@ class CameraPanning : public ::testing::Test {
 };
 
 TEST_F(CameraPanning, TheContentFollowsTheFingerSoDraggingRightMovesTheCameraLeft) {
-  EXPECT_TRUE(CamerMovement::CamMove);
+  EXPECT_TRUE(CamerMovement::CamMove(engine));
   drag(900, 300, 20);  // 600 px = 4.05 world units at a 8.1-unit view on 1200 px
   EXPECT_NEAR(camera.position().x, 4.05f, 0.01f);
   drag(300, 600, 20);
@@ -92,7 +91,7 @@ TEST_F(CameraPanning, StopsWhereItIsOnRelease) {
 }
 
 TEST_F(CameraPanning, WithPanningForbiddenPressAndReleaseStillCountButTheCameraStays) {
-  CamerMovement::CamMove = false;
+  CamerMovement::CamMove(engine) = false;
   engine.input().feedPointerDown({900, 400});
   engine.step(kFrame);
   EXPECT_TRUE(panning->pressed());

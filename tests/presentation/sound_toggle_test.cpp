@@ -45,7 +45,6 @@ TEST_F(SoundToggleTest, MutedGameStartsMutedAfterARestart) {
   start(data.path());
   load(game::kMainMenuScene);
   pressKey(engine::Key::Mute);
-  freshProcess();
   start(data.path());
   load(game::kMainMenuScene);
   EXPECT_TRUE(engine->audio().muted());

@@ -35,8 +35,8 @@ bool anyPanel(Engine& e) {
 }
 
 // A finished ice cream waits at the counter to be handed to its customer.
-bool iceCreamWaiting() {
-  game::CustomerManager* manager = game::CustomerManager::instance.get();
+bool iceCreamWaiting(Engine& engine) {
+  game::CustomerManager* manager = game::CustomerManager::instance(engine).get();
   if (manager == nullptr) return false;
   for (const engine::ObjectRef& ref : manager->OrderDeliverList)
     if (ref.get() != nullptr) return true;
@@ -72,7 +72,7 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
   auto mixing = showing("OffButton");
   auto counter = [](Engine& e) { return sceneOf(e) == 2 && viewIs(e, "CustomerCamera") && !anyPanel(e); };
   auto choosing = [](Engine& e) { return viewIs(e, "CreamCamera") && !shown(e, "Clock"); };
-  auto delivering = [](Engine& e) { return viewIs(e, "CustomerCamera") && iceCreamWaiting(); };
+  auto delivering = [](Engine& e) { return viewIs(e, "CustomerCamera") && iceCreamWaiting(e); };
   moments_ = {
       still("privacy", showing("PolicyPanel")),
       still("menu", inScene(0), 1.2f),
