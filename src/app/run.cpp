@@ -12,6 +12,7 @@
 #include "app/monkey_run.h"
 #include "app/options.h"
 #include "app/script_driver.h"
+#include "app/windowed_loop.h"
 #include "platform/app_services/app_services.h"
 
 namespace app {
@@ -30,8 +31,6 @@ constexpr int kExitTimeLimit = 4;
 constexpr double kHeadlessDefaultSeconds = 600;
 // Scripts and windowed script demos get a generous bound too.
 constexpr double kScriptDefaultSeconds = 3600;
-// A window that stalls (dragged, debugger) catches up at most this many steps per picture.
-constexpr int kMaxCatchUpSteps = 5;
 
 DriverHost hostFor(GameSession& session) {
   DriverHost host;
@@ -93,26 +92,12 @@ int runHeadless(GameSession& session, const Options& options) {
   return kExitOk;
 }
 
-// The window: fixed logical steps, as many as the wall clock asks for, bounded so a stall
-// does not turn into a burst of frames; one picture per loop.
+// The window: one frame per call of WindowedLoop::frame, for as long as the game goes on.
 int runWindowed(GameSession& session, const Options& options) {
-  engine::Engine& e = *session.engine;
-  engine::Backend& backend = *session.backend;
-  double owed = 0;
-  while (true) {
-    if (!backend.pumpEvents(e)) return kExitOk;
-    owed += backend.frameSeconds();
-    int steps = 0;
-    while (owed >= session.fixedStep && steps < kMaxCatchUpSteps) {
-      e.step(session.fixedStep);
-      owed -= session.fixedStep;
-      ++steps;
-    }
-    if (steps == kMaxCatchUpSteps) owed = 0;
-    if (e.app().quitRequested()) return kExitOk;
-    if (options.maxSeconds > 0 && e.clock().unscaledTime() >= options.maxSeconds) return kExitOk;
-    backend.present(e);
+  WindowedLoop loop(session, options.maxSeconds);
+  while (loop.frame()) {
   }
+  return kExitOk;
 }
 
 }  // namespace

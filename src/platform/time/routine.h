@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/time/coroutine.h"
 
 namespace engine {
 
@@ -59,28 +60,28 @@ class [[nodiscard]] Routine {
     RoutineWait wait;
     std::exception_ptr failure;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
     // Suspended until started, so that building a Routine and starting it are separate steps.
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     // Kept alive at the end so the scheduler, not the routine, frees the frame.
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { failure = std::current_exception(); }
 
-    std::suspend_always await_transform(WaitSeconds w) {
+    coro::suspend_always await_transform(WaitSeconds w) {
       wait = {RoutineWait::Kind::ScaledSeconds, w.seconds};
       return {};
     }
-    std::suspend_always await_transform(WaitUnscaledSeconds w) {
+    coro::suspend_always await_transform(WaitUnscaledSeconds w) {
       wait = {RoutineWait::Kind::UnscaledSeconds, w.seconds};
       return {};
     }
-    std::suspend_always await_transform(NextFrame) {
+    coro::suspend_always await_transform(NextFrame) {
       wait = {RoutineWait::Kind::NextFrame, 0};
       return {};
     }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

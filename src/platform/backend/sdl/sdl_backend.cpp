@@ -85,6 +85,7 @@ BackendResult SdlBackend::create(Engine& engine, AssetLoader& assets, SdlSetup s
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(backend->sdl_, &info);
   backend->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  backend->pacedByHost_ = setup.pacedByHost;
   backend->renderer_ = std::make_unique<Renderer>(backend->sdl_, assets);
   if (setup.fullscreen) backend->setFullscreen(true);
   (void)engine;
@@ -122,7 +123,7 @@ void SdlBackend::present(Engine& engine) {
   if (minimised_) return;
   renderer_->draw(engine, drawableLetterbox(engine));
   SDL_RenderPresent(sdl_);
-  if (!vsync_) {
+  if (!vsync_ && !pacedByHost_) {
     // Without vsync nothing paces the loop; hold it near 60 frames a second instead of
     // spinning a core. Only the desktop loop waits here, never the engine.
     double spent = lastPresentCounter_ ? secondsBetween(lastPresentCounter_, SDL_GetPerformanceCounter()) : 0;

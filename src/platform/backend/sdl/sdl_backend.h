@@ -22,6 +22,9 @@ class AssetLoader;
 struct SdlSetup {
   std::string title = "Ice Cream Stall";
   bool fullscreen = false;
+  // Something outside calls each frame when it is time for one (a browser's animation frames):
+  // the backend then never waits, neither for vsync pacing nor for events while minimised.
+  bool pacedByHost = false;
 };
 
 // The first window size: the logical 1200 x 800, or 75 % of the desktop when that is smaller,
@@ -72,6 +75,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<Renderer> renderer_;
   bool ownsVideo_ = false;
   bool vsync_ = false;
+  bool pacedByHost_ = false;
   bool fullscreen_ = false;
   bool minimised_ = false;
   bool focusLostReported_ = false;

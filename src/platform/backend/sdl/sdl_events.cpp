@@ -38,8 +38,8 @@ bool SdlBackend::pumpEvents(Engine& engine) {
   bool open = true;
   SDL_Event event;
   // Minimised, nothing is drawn and vsync no longer paces the loop: wait for the next event
-  // (briefly) instead of spinning.
-  if (minimised_ && SDL_WaitEventTimeout(&event, 100)) {
+  // (briefly) instead of spinning; unless the host calls each frame, which never stalls it.
+  if (minimised_ && !pacedByHost_ && SDL_WaitEventTimeout(&event, 100)) {
     if (event.type == SDL_QUIT) open = false;
     handle(engine, event);
   }

@@ -1,0 +1,25 @@
+#include "app/windowed_loop.h"
+
+#include "platform/app_services/app_services.h"
+
+namespace app {
+
+bool WindowedLoop::frame() {
+  engine::Engine& e = *session_.engine;
+  engine::Backend& backend = *session_.backend;
+  if (!backend.pumpEvents(e)) return false;
+  owed_ += backend.frameSeconds();
+  int steps = 0;
+  while (owed_ >= session_.fixedStep && steps < kMaxCatchUpSteps) {
+    e.step(session_.fixedStep);
+    owed_ -= session_.fixedStep;
+    ++steps;
+  }
+  if (steps == kMaxCatchUpSteps) owed_ = 0;
+  if (e.app().quitRequested()) return false;
+  if (maxSeconds_ > 0 && e.clock().unscaledTime() >= maxSeconds_) return false;
+  backend.present(e);
+  return true;
+}
+
+}  // namespace app
