@@ -76,6 +76,6 @@ for strip in mixing delivery; do
 done
 
 echo "screens: $(ls "$big" | wc -l) screens in $big and $small; strips in $out"
-for want in privacy menu levels loading advert counter cream mixing filling win shop lose pause; do
+for want in privacy menu levels loading advert counter cream mixing filling topped win shop lose pause; do
   [[ -e $big/$want.png ]] || echo "screens: missing $want" >&2
 done

@@ -1,7 +1,10 @@
 #include "preparation/anchored_picture.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/ui/image.h"
+#include "preparation/station_pointers.h"
 
 namespace game {
 
@@ -31,10 +34,33 @@ void AnchoredPicture::follow() {
   }
 }
 
+namespace {
+
+// The tutorial's hand shows close by: two hands on one target read as a glitch.
+bool tutorialHandNear(engine::Engine& engine, const engine::GameObject& hint) {
+  if (!pointerShown(engine, kTutorialPointer)) return false;
+  const engine::GameObject* tutorial = engine.world().find(kTutorialPointer);
+  if (!tutorial) return false;
+  engine::Vec3 a = hint.localPosition(), b = tutorial->localPosition();
+  float dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy < PointerPicture::kSameTarget * PointerPicture::kSameTarget;
+}
+
+}  // namespace
+
 void PointerPicture::follow() {
   auto* tinted = gameObject().get<engine::SpriteRenderer>();
-  auto* shown = gameObject().get<engine::Image>();
-  if (tinted && shown) shown->color = tinted->color;
+  engine::GameObject* picture = gameObject().child(0);
+  auto* shown = picture ? picture->get<engine::Image>() : nullptr;
+  if (!tinted || !shown) return;
+  shown->color = tinted->color;
+  engine::GameObject* pointer = gameObject().parent();
+  if (!pointer) return;
+  if (pointer->name() == kHintPointer && tutorialHandNear(engine(), *pointer)) shown->color.a = 0;
+  engine::Vec3 at = pointer->localPosition();
+  bool onCard = at.x >= kCardMin.x && at.x <= kCardMax.x && at.y >= kCardMin.y && at.y <= kCardMax.y;
+  engine::Vec2 side = onCard ? kBesidePicture : engine::Vec2{0, 0};
+  gameObject().setLocalPosition({side.x, side.y, 0});
 }
 
 }  // namespace game

@@ -28,13 +28,25 @@ class AnchoredPicture : public engine::Cloneable<AnchoredPicture, engine::Behavi
   void visitRefs(engine::RefVisitor& v) override { v(source); }
 };
 
-// Keeps a pointer's picture (a UI image, so it is drawn over the stations' buttons) as visible
-// as the sprite renderer beside it, which is what the game tints to show and hide the pointer.
+// Keeps a pointer's picture (a UI image on its child, so it is drawn over the stations' buttons)
+// as visible as the sprite renderer on its own object, which is what the game tints to show and
+// hide the pointer. One hand shows at a time: the hint's gives way while the tutorial's shows
+// at the same place.
+// On the order card the hand rests beside the picture it points at, touching its lower right
+// corner, so the picture stays readable.
 class PointerPicture : public engine::Cloneable<PointerPicture, engine::Behaviour> {
  public:
   void onCreated() override { follow(); }
   void onUpdate() override { follow(); }
   void follow();
+
+  // The order card's area in the pointers' canvas (reference pixels), and how far from a picture's
+  // centre the fingertip rests there.
+  static constexpr engine::Vec2 kCardMin{-587, 16};
+  static constexpr engine::Vec2 kCardMax{-373, 288};
+  static constexpr engine::Vec2 kBesidePicture{30, -30};
+  // Pointers closer than this (reference pixels) point at the same thing.
+  static constexpr float kSameTarget = 160;
 };
 
 }  // namespace game

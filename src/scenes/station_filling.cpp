@@ -37,7 +37,10 @@ constexpr float kRimDepth = 0.14f;
 constexpr float kLayerScale = 0.32f;
 constexpr float kLayerWidth = 2.5f;
 // Both machines leave to local y 464: no more than 64 pixels of them may hang below their origin.
-constexpr Vec2 kFillingMachinePixels{155, 128};
+// The filling machine: its spout 62 pixels below its origin, its body running on up out of view.
+constexpr Vec2 kFillingMachinePixels{520, 128};
+constexpr float kSpoutBelowOrigin = 62;
+constexpr Vec2 kFillingMachineTopPixels{280, 172};
 constexpr Vec2 kToppingMachinePixels{540, 128};
 constexpr float kToppingSpacing = 80;
 
@@ -117,8 +120,8 @@ GameObject& buildCupStand(World& world, GameObject& group) {
 
 GameObject& buildCreamStream(World& world, GameObject& group) {
   GameObject& nozzle = world.create("CreamStream", &group);
-  nozzle.setPosition({kContainerTop.x,
-                      (FillingScene::kWorkingY - kFillingMachinePixels.y * 0.5f) * kUnitsPerCanvasPixel, 0});
+  nozzle.setPosition(
+      {kContainerTop.x, (FillingScene::kWorkingY - kSpoutBelowOrigin) * kUnitsPerCanvasPixel, 0});
   auto& stream = nozzle.add<engine::ParticleEmitter>();
   stream.sprite = picture("art/particle_drop.svg", {0.12f, 0.16f});
   stream.looping = true;
@@ -142,14 +145,19 @@ GameObject& buildFillingMachine(World& world, GameObject& canvas, FillingScene& 
                                  kFillingMachinePixels, {0, FillingScene::kParkedY});
   machine.get<engine::Image>()->raycastTarget = false;
   // Child 0: the cream the machine holds, in its window.
-  GameObject& window = addImage(world, machine, "CreamWindow", "art/bowl_mixed.svg", {46, 21}, {0, -2});
+  GameObject& window = addImage(world, machine, "CreamWindow", "art/bowl_mixed.svg", {72, 38}, {52, 20});
   window.get<engine::Image>()->raycastTarget = false;
-  // Child 1: the fill button. The hint's fingertip touches it from below right, and it rides
-  // high enough on the machine to leave the view with it.
-  Vec2 fill{(FillingScene::kFillHintPosition.x - kCameraAt.x) / kUnitsPerCanvasPixel - 28, -14};
+  // Child 1: the fill button, on the machine's control box. The hint's fingertip reaches it from
+  // below right as it taps, and it rides high enough on the machine to leave the view with it.
+  Vec2 fill{(FillingScene::kFillHintPosition.x - kCameraAt.x) / kUnitsPerCanvasPixel - 4, -12};
   GameObject& button = addButton(world, machine, "FillButton", "art/fill_button.svg", {96, 96}, fill, station,
                                  "fillingmachineBtn");
   button.get<engine::Button>()->setEnabled(false);  // until the machine is in place
+  // Child 2: the body above, so the machine hangs from the top of the view, not in the air.
+  GameObject& top =
+      addImage(world, machine, "FillingMachineTop", "art/machine_filling_top.svg", kFillingMachineTopPixels,
+               {0, (kFillingMachinePixels.y + kFillingMachineTopPixels.y) * 0.5f - 2});
+  top.get<engine::Image>()->raycastTarget = false;
   return machine;
 }
 

@@ -247,21 +247,28 @@ engine::GameObject& buildPictureLibrary(engine::World& world) {
 void addPointer(engine::World& world, engine::GameObject& canvas, std::string_view name, engine::Vec3 at) {
   engine::GameObject& pointer = world.create(std::string(name), &canvas);
   pointer.setPosition(at);
+  // Child 0 carries the tint the game shows and hides the pointer by; PointerPicture moves it
+  // beside what it points at. The picture below it taps.
   engine::GameObject& hand = world.create("Hand", &pointer);
-  constexpr engine::Vec2 kFingertipToCentre{34, -52};
-  hand.setLocalPosition({kFingertipToCentre.x, kFingertipToCentre.y, 0});
   hand.add<engine::SpriteRenderer>().color = {1, 1, 1, 0};
-  auto& image = hand.add<engine::Image>();
+  hand.add<PointerPicture>();
+  engine::GameObject& handPicture = world.create("HandPicture", &hand);
+  constexpr engine::Vec2 kFingertipToCentre{34, -52};
+  constexpr float kRestAbove = 6;
+  constexpr float kPressAbove = 20;
+  handPicture.setLocalPosition({kFingertipToCentre.x, kFingertipToCentre.y + kRestAbove, 0});
+  auto& image = handPicture.add<engine::Image>();
   image.sprite = picture("art/hand_pointer.svg", {96, 112});
   image.size = {96, 112};
   image.color = {1, 1, 1, 0};
   image.raycastTarget = false;  // a hint never takes the tap meant for what it points at
-  hand.add<PointerPicture>();
-  // A gentle tap in place, so the hint catches the eye.
-  auto& tap = hand.add<engine::Animator>();
-  tap.controller = loopingAnimation(
-      "Tap", 0.9f, {engine::AnimatedProperty::PositionY},
-      {{0, kFingertipToCentre.y}, {0.45f, kFingertipToCentre.y - 14}, {0.9f, kFingertipToCentre.y}});
+  // A gentle tap, so the hint catches the eye: the finger rests just short of the pointer's
+  // position and presses up past it, into what it points at.
+  auto& tap = handPicture.add<engine::Animator>();
+  tap.controller = loopingAnimation("Tap", 0.9f, {engine::AnimatedProperty::PositionY},
+                                    {{0, kFingertipToCentre.y + kRestAbove},
+                                     {0.45f, kFingertipToCentre.y + kPressAbove},
+                                     {0.9f, kFingertipToCentre.y + kRestAbove}});
 }
 
 void buildPointers(engine::World& world) {

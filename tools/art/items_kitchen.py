@@ -6,7 +6,7 @@ the machines, the bowl and the buttons in the middle column stay the loudest
 things on screen.
 """
 
-from items_kit import (OUT, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Doc, P, circle, gloss, line, mix,
+from items_kit import (FLAVOURS, OUT, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Doc, P, circle, gloss, line, mix,
                        path, place, rect, shade, shadow)
 
 W, H = 1200, 800
@@ -43,7 +43,7 @@ def tiles(doc, wall, grout, accent):
     doc.add(rect(0, TOP - 40, W, 40, shade(wall, 0.05), 0, fill_opacity=0.7))
 
 
-def worktop(doc, top_colour, edge_colour, cupboard):
+def worktop(doc, top_colour, edge_colour, cupboard, doors=True):
     surface = doc.linear([(0, mix(top_colour, WHITE, 0.2)), (100, top_colour)])
     doc.add(rect(0, TOP, W, 52, surface, 0))
     doc.add(line(P("M", 0, TOP, "H", W), OUT, 4))
@@ -52,6 +52,8 @@ def worktop(doc, top_colour, edge_colour, cupboard):
     doc.add(gloss(P("M", 30, TOP + 12, "H", 360, "M", 840, TOP + 12, "H", 1170), 5, 0.35))
     doc.add(rect(0, TOP + 78, W, H - TOP - 78, cupboard, 0))
     doc.add(rect(0, TOP + 78, W, 18, "#000000", 0, fill_opacity=0.12))
+    if not doors:
+        return
     for x, w in ((30, 160), (220, 150), (830, 150), (1010, 160)):
         doc.add(faded_rect(x, TOP + 112, w, 150, mix(cupboard, WHITE, 0.12), rx=14))
         knob_x = x + w - 22 if x < 600 else x + 22
@@ -61,6 +63,32 @@ def worktop(doc, top_colour, edge_colour, cupboard):
 
 
 # ------------------------------------------------------------------ side decoration
+
+def freezer_front(doc, frame):
+    """The counter's glass-fronted freezer: a tub of every cream behind the glass and cone stacks
+    between them, so the lower third of the filling station shows what the stall sells."""
+    top, bottom = TOP + 104, H - 26
+    doc.add(rect(24, top - 10, W - 48, bottom - top + 20, shade(frame, 0.15), 4, rx=22))
+    glass = doc.linear([(0, "#eefaff"), (100, "#bfe6f7")])
+    doc.add(rect(40, top + 4, W - 80, bottom - top - 8, glass, 3.5, rx=16))
+    shelf_y = bottom - 34
+    doc.add(rect(52, shelf_y, W - 104, 12, "#dfe7ef", 3, rx=5))
+    step = (W - 160) / 6
+    for i, (name, colour) in enumerate(FLAVOURS):
+        cx = 80 + step * (i + 0.5)
+        # the tub: a short tapered pot with a mound of cream
+        doc.add(path(P("M", cx - 56, shelf_y - 56, "H", cx + 56, "L", cx + 46, shelf_y, "H", cx - 46, "Z"),
+                     "#ffffff", 3.5))
+        doc.add(line(P("M", cx - 52, shelf_y - 38, "H", cx + 52), mix(colour, OUT, 0.25), 5))
+        doc.add(path(P("M", cx - 58, shelf_y - 54, "C", cx - 56, shelf_y - 96, cx - 20, shelf_y - 104, cx,
+                       shelf_y - 100, "C", cx + 24, shelf_y - 106, cx + 58, shelf_y - 92, cx + 58, shelf_y - 54,
+                       "Z"), colour, 3.5))
+        doc.add(gloss(P("M", cx - 38, shelf_y - 70, "Q", cx - 30, shelf_y - 88, cx - 10, shelf_y - 92), 5, 0.7))
+    # the glass's shine, and a chrome handle along the top
+    doc.add(line(P("M", 90, top + 22, "L", 150, bottom - 30, "M", 130, top + 22, "L", 170, top + 82), WHITE, 8,
+                 stroke_opacity=0.6))
+    doc.add(rect(W / 2 - 160, top - 4, 320, 12, "#dfe7ef", 3, rx=6))
+
 
 def shelf(x, y, w):
     return [faded_rect(x, y, w, 16, WOOD_LIGHT, rx=4), faded_rect(x, y + 16, w, 8, WOOD, rx=3),
@@ -178,7 +206,8 @@ def filling_station():
     tiles(doc, "#e4f6ee", "#c6e8d6", "#d4f0e2")
     doc.add(window(60, 300, 250, 170))
     doc.add(menu_board(930, 330))
-    worktop(doc, "#d8b48a", "#b78a5c", "#b9e3f5")
+    worktop(doc, "#d8b48a", "#b78a5c", "#b9e3f5", doors=False)
+    freezer_front(doc, "#8fd0f5")
     doc.add(shadow(1100, TOP + 30, 46, 7), place([plant(0, 0)], 1100, TOP + 30, 1.4))
     doc.add(cup_stack(110, TOP + 34))
     return doc.save()

@@ -140,22 +140,46 @@ def machine_topping():
 
 
 def machine_filling():
-    """A soft-serve machine: two hoppers on top, a big front and the spout at the bottom."""
-    w, h = 460, 380
+    """A soft-serve machine that comes down from above the view: the lower body with the cream
+    window, a control box at the left that carries the fill button, and the spout at the bottom
+    centre (62 px below the picture's centre). machine_filling_top is the body above it, which
+    runs up out of the view."""
+    w, h = 520, 128
     body, panel = "#8fd0f5", "#eaf7ff"
     doc = Doc("machine_filling", w, h)
-    for x in (130, 330):
-        doc.add(rect(x - 62, 30, 124, 40, shade(body, 0.1), 4, rx=14))
-        doc.add(path(P("M", x - 56, 34, "C", x - 56, 4, x + 56, 4, x + 56, 34, "Z"), WHITE, 4))
-        doc.add(gloss(P("M", x - 36, 22, "Q", x - 20, 12, x, 12), 5, 0.8))
-    doc.add(path(rrect_d(14, 60, w - 28, 250, 40), shade(body, 0.12), 4))
-    doc.add(path(rrect_d(18, 64, w - 36, 232, 36), body, 0))
-    doc.add(gloss(P("M", 50, 80, "H", w - 60), 7, 0.5))
-    doc.add(path(rrect_d(60, 98, w - 120, 168, 28), shade(body, 0.2), 0))
-    doc.add(path(rrect_d(60, 94, w - 120, 166, 28), panel, 3.5))
-    badge(doc, w / 2, 176)
-    doc.add(rivets([36, w - 36], 86, body), rivets([36, w - 36], 288, body))
-    nozzle(doc, w / 2, 318, 374, shade(body, 0.12))
+    doc.add(path(rrect_d(120, -60, 280, 168, 40), shade(body, 0.12), 4))
+    doc.add(path(rrect_d(124, -56, 272, 158, 36), body, 0))
+    doc.add(gloss(P("M", 142, 4, "V", 80), 8, 0.5))
+    doc.add(path(rrect_d(150, 8, 224, 78, 22), shade(body, 0.2), 0))
+    doc.add(path(rrect_d(150, 4, 224, 76, 22), panel, 3.5))
+    # the window the cream shows in (the game lays the tinted cream over it)
+    doc.add(path(rrect_d(264, 14, 96, 60, 16), "#5b6b7c", 3.5))
+    doc.add(path(rrect_d(270, 20, 84, 48, 12), "#dfe9f3", 0))
+    # a cone emblem beside the window
+    doc.add(path(P("M", 190, 34, "L", 206, 72, "L", 222, 34, "Z"), "#e8a95b", 3.5))
+    doc.add(path(P("M", 186, 36, "C", 180, 20, 198, 12, 206, 14, "C", 214, 6, 232, 16, 226, 36, "Z"), "#ff9fb7",
+                 3.5))
+    # the control box on the left, where the fill button sits
+    doc.add(path(rrect_d(6, 22, 172, 104, 30), shade(body, 0.22), 4))
+    doc.add(path(rrect_d(10, 26, 164, 90, 26), shade(body, 0.06), 0))
+    doc.add(circle(52, 76, 50, shade(body, 0.35), 3.5))
+    doc.add(rect(176, 40, 16, 30, shade(body, 0.12), 3.5, rx=4))
+    nozzle(doc, w / 2, 96, 126, shade(body, 0.12))
+    return doc.save()
+
+
+def machine_filling_top():
+    """The filling machine's body above its picture: it runs up past the top of the view."""
+    w, h = 280, 172
+    body = "#8fd0f5"
+    doc = Doc("machine_filling_top", w, h)
+    doc.add(path(rrect_d(0, -40, 280, 230, 0), shade(body, 0.12), 4))
+    doc.add(path(rrect_d(4, -40, 272, 230, 0), body, 0))
+    doc.add(gloss(P("M", 22, 10, "V", 172), 8, 0.5))
+    doc.add(path(rrect_d(40, 30, 200, 110, 20), shade(body, 0.1), 3.5))
+    for y in (60, 85, 110):
+        doc.add(line(P("M", 70, y, "H", 210), shade(body, 0.3), 5))
+    doc.add(rivets([20, w - 20], 150, body))
     return doc.save()
 
 
@@ -429,7 +453,7 @@ def counter_plate():
 
 
 def main():
-    return [machine_cream(), machine_chunk(), machine_topping(), machine_filling(), bowl_back(),
+    return [machine_cream(), machine_chunk(), machine_topping(), machine_filling(), machine_filling_top(), bowl_back(),
             bowl_front(), *[mixer_body(k) for k in MIXER_LEVELS],
             *[mixer_head(k) for k in MIXER_LEVELS], mixer_whisk(), bowl_swirl(),
             *[machine_upgrade(k) for k in MIXER_LEVELS], holder_cone(), holder_cone_front(), holder_cup(),

@@ -72,6 +72,11 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
   auto mixing = showing("OffButton");
   auto counter = [](Engine& e) { return sceneOf(e) == 2 && viewIs(e, "CustomerCamera") && !anyPanel(e); };
   auto choosing = [](Engine& e) { return viewIs(e, "CreamCamera") && !shown(e, "Clock"); };
+  // The completion button has come into view: the ice cream is filled and topped.
+  auto topped = [](Engine& e) {
+    engine::GameObject* completion = e.world().find("OrderCompletion");
+    return viewIs(e, "FillingCamera") && completion != nullptr && completion->localPosition().x < 1000;
+  };
   auto delivering = [](Engine& e) { return viewIs(e, "CustomerCamera") && iceCreamWaiting(e); };
   moments_ = {
       still("privacy", showing("PolicyPanel")),
@@ -83,7 +88,8 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
       still("counter", counter, 2.5f),
       still("cream", choosing, 1.0f),
       still("mixing", mixing, 2.0f),
-      still("filling", viewing("FillingCamera"), 1.0f),
+      still("filling", viewing("FillingCamera"), 1.6f),
+      still("topped", topped, 1.2f),
       still("win", showing("LevelComplete"), 1.5f),
       still("lose", showing("LevelFailed"), 1.5f),
       strip("mixing", mixing, 12, 0.08f),
