@@ -23,7 +23,7 @@ void CoinsManagement::additionOFCoins() {
 }
 
 void CoinsManagement::announceBooking() {
-  GameManager& gm = GameManager::Instance();
+  GameManager& gm = GameManager::Instance(engine());
   // Logged only once the balance is on disk: the crash tests take this line as the promise.
   engine().log().info("booked balance " + std::to_string(gm.Coins));
   showBalance();

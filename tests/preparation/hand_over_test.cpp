@@ -66,7 +66,7 @@ TEST_F(HandOver, WithTwoOrdersOpenEachIceCreamGoesToItsOwnCustomer) {
 
 TEST_F(HandOver, AnIceCreamFinishedAfterTheLevelEndTookItsCustomerIsNotListed) {
   build(9);
-  GameManager::Instance().counter = 5;
+  GameManager::Instance(engine).counter = 5;
   engine::ObjectRef customer = takeOrder({1, 1, 1, 1});
   makeLayer(1);
   dropChunks(1);
