@@ -10,6 +10,7 @@
 // (scripts/crash_test.sh passes them); ICECREAM_CRASH_MAX_MS the latest moment of a random kill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,11 +61,14 @@ bool isOneBookingApart(int before, int after) {
   return change == -game::machinePrice(2) || change == -game::machinePrice(3);
 }
 
-// Counts the deliveries a running game has logged so far, reading only what was added.
-class DeliveryWatch {
+// Follows a running game's log, reading only what was added: how often a line appeared, and
+// whether a sequence of lines appeared in turn.
+class LogWatch {
  public:
-  explicit DeliveryWatch(std::string logFile) : logFile_(std::move(logFile)) {}
-  int deliveries() {
+  LogWatch(std::string logFile, std::vector<std::string> markers)
+      : logFile_(std::move(logFile)), markers_(std::move(markers)) {}
+  // Times the first marker appeared, or (with several markers) times the whole sequence did.
+  int seen() {
     std::ifstream in(logFile_, std::ios::binary);
     if (!in) return count_;
     in.seekg(static_cast<std::streamoff>(read_));
@@ -72,24 +76,33 @@ class DeliveryWatch {
     // Only whole lines: the rest is read again next time.
     added.resize(added.rfind('\n') + 1);
     read_ += added.size();
-    for (auto at = added.find("] delivered "); at != std::string::npos;
-         at = added.find("] delivered ", at + 1))
+    for (auto at = added.find(markers_[next_]); at != std::string::npos;
+         at = added.find(markers_[next_], at + 1)) {
+      if (++next_ < markers_.size()) continue;
       ++count_;
+      next_ = 0;
+    }
     return count_;
   }
 
  private:
   std::string logFile_;
+  std::vector<std::string> markers_;
+  std::size_t next_ = 0;
   std::size_t read_ = 0;
   int count_ = 0;
 };
 
+const std::vector<std::string> kDelivery{"] delivered "};
+
 struct Round {
   int number = 0;
   uint64_t gameSeed = 0;
-  // Either a moment after the start, or (when afterDelivery > 0) a delay after that delivery.
+  // Either a moment after the start, or (when afterDelivery > 0) a delay after the log has shown
+  // `waitFor` that many times.
   microseconds killAt{0};
   int afterDelivery = 0;
+  std::vector<std::string> waitFor = kDelivery;
 };
 
 struct RoundOutcome {
@@ -110,16 +123,15 @@ class KilledGame {
     outFile_ = folder_ + "/round-" + std::to_string(round.number) + ".out";
     // A kill in the middle of a save leaves the temporary file behind; one left by an earlier
     // round is older than this one.
-    const std::string temporary = settingsPath(data_) + ".tmp";
     const auto roundBegan = std::filesystem::file_time_type::clock::now();
 
     const auto start = Clock::now();
-    DeliveryWatch watch(logFile);
+    LogWatch watch(logFile, round.waitFor);
     std::optional<Clock::time_point> killAt;
     if (round.afterDelivery == 0) killAt = start + round.killAt;
     auto killDue = [&] {
       const auto now = Clock::now();
-      if (!killAt && (watch.deliveries() >= round.afterDelivery || now - start > kLongestWaitForADelivery))
+      if (!killAt && (watch.seen() >= round.afterDelivery || now - start > kLongestWaitForADelivery))
         killAt = now + round.killAt;
       return killAt && now >= *killAt;
     };
@@ -129,8 +141,7 @@ class KilledGame {
                                  outFile_, killDue);
     outcome.log = readFile(logFile);
     outcome.booked = bookedBalances(outcome.log);
-    std::error_code noFile;
-    outcome.savingWhenKilled = std::filesystem::last_write_time(temporary, noFile) >= roundBegan && !noFile;
+    outcome.savingWhenKilled = temporaryWrittenSince(roundBegan);
     return outcome;
   }
 
@@ -138,6 +149,17 @@ class KilledGame {
   std::string output() const { return readFile(outFile_); }
 
  private:
+  // Each save writes a temporary file of its own next to the settings file; the first save of a
+  // run removes those of earlier runs, so one written this round means a save was under way.
+  bool temporaryWrittenSince(std::filesystem::file_time_type roundBegan) const {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(data_, ignored)) {
+      if (!entry.path().filename().string().starts_with("settings.txt.tmp")) continue;
+      if (std::filesystem::last_write_time(entry.path(), ignored) >= roundBegan) return true;
+    }
+    return false;
+  }
+
   std::string folder_;
   std::string data_;
   std::string outFile_;
@@ -150,8 +172,11 @@ std::set<std::string> keysOf(const SavedSettings& saved) {
 }
 
 std::string describe(const Round& round) {
-  std::string when = std::to_string(round.killAt.count()) + " us after " +
-                     (round.afterDelivery ? "delivery " + std::to_string(round.afterDelivery) : "the start");
+  std::string waited;
+  for (const std::string& marker : round.waitFor) waited += (waited.empty() ? "'" : " then '") + marker + "'";
+  std::string when =
+      std::to_string(round.killAt.count()) + " us after " +
+      (round.afterDelivery ? waited + " #" + std::to_string(round.afterDelivery) : "the start");
   return "round " + std::to_string(round.number) + ", killed " + when + ", game seed " +
          std::to_string(round.gameSeed);
 }
@@ -173,6 +198,7 @@ TEST(CrashKills, EveryBookedCoinSurvivesAKillAtAnyMomentAndTheFileAlwaysReadsCle
   SavedSettings before = readSavedSettings(game.data());
   int stored = 0;
   int killedAfterABooking = 0, killedInsideASave = 0, killedBeforeTheLogLine = 0, bookings = 0;
+  int earned = 0;  // what the deliveries brought; the balance itself drops when a mixer is bought
   for (int n = 0; n < kills; ++n) {
     Round round{n, random()};
     if (n % 2 == 0) {
@@ -199,6 +225,7 @@ TEST(CrashKills, EveryBookedCoinSurvivesAKillAtAnyMomentAndTheFileAlwaysReadsCle
     int previous = stored;
     for (int balance : outcome.booked) {
       EXPECT_TRUE(isOneBookingApart(previous, balance)) << previous << " then " << balance;
+      earned += std::max(0, balance - previous);
       previous = balance;
     }
     // The last booking the log promised is on disk, or the one being saved at the kill.
@@ -222,12 +249,121 @@ TEST(CrashKills, EveryBookedCoinSurvivesAKillAtAnyMomentAndTheFileAlwaysReadsCle
   }
   std::printf(
       "crash test: %d kills (seed %d): %d after a booking, %d inside a save, %d between a save and its "
-      "log line; %d bookings, final balance %d\n",
-      kills, seed, killedAfterABooking, killedInsideASave, killedBeforeTheLogLine, bookings, stored);
+      "log line; %d bookings, %d coins earned, final balance %d\n",
+      kills, seed, killedAfterABooking, killedInsideASave, killedBeforeTheLogLine, bookings, earned, stored);
   // Kills that all landed before the first delivery would prove little; a third of them wait for
   // a second or third delivery, so this holds on a slow machine too.
   EXPECT_GE(killedAfterABooking * 4, kills) << bookings << " bookings in all";
-  EXPECT_GE(stored, 12 * kills / 4) << "the game hardly earned anything between the kills";
+  EXPECT_GE(earned, 12 * kills / 4) << "the game hardly earned anything between the kills";
+}
+
+// A player who has just started level 1 with enough coins for both faster mixers: the
+// autoplayer wins the level, opens the shop and buys the mixers it can afford, so the kills below
+// meet a level win (the next level unlocked) and a purchase (the price and the mixer).
+const int kPreparedCoins = game::machinePrice(2) + game::machinePrice(3);
+
+engine::SettingsValues preparedPlayer() {
+  return {{game::kConsentKey, game::kConsentGiven},
+          {game::levelKey(1), 1},
+          {game::machineKey(1), 1},
+          {kBalanceKey, kPreparedCoins}};
+}
+
+bool isFlagKey(const std::string& key) {
+  for (int level = 1; level <= 20; ++level)
+    if (key == game::levelKey(level)) return true;
+  for (int machine = 1; machine <= game::kMachineCount; ++machine)
+    if (key == game::machineKey(machine)) return true;
+  return false;
+}
+
+int logged(const std::string& log, const std::string& marker) {
+  int n = 0;
+  for (auto at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) ++n;
+  return n;
+}
+
+// Every value the killed run left, against what it started from: the keys it knows and only
+// those, flags that stay set, the answer kept, and a balance that the deliveries logged and the
+// machines now owned account for exactly (a price paid for a machine not owned shows up here).
+void expectEverySettingWhole(const engine::SettingsValues& before, const engine::SettingsValues& after,
+                             const std::string& log) {
+  for (const auto& [key, value] : before) {
+    if (key == kBalanceKey) continue;
+    auto found = after.find(key);
+    EXPECT_TRUE(found != after.end() && found->second == value)
+        << key << " was " << value << ", now lost or changed";
+  }
+  int spentOnMachines = 0;
+  for (const auto& [key, value] : after) {
+    if (key == kBalanceKey || key == game::kConsentKey) continue;
+    if (key == game::kMutedKey) {
+      EXPECT_TRUE(value == 0 || value == 1) << key << "=" << value;
+      continue;
+    }
+    EXPECT_TRUE(isFlagKey(key)) << "unknown key " << key << "=" << value;
+    EXPECT_EQ(value, 1) << key;
+    for (int machine = 2; machine <= game::kMachineCount; ++machine)
+      if (key == game::machineKey(machine) && !before.count(key))
+        spentOnMachines += game::machinePrice(machine);
+  }
+  const int coinsBefore = before.count(kBalanceKey) ? before.at(kBalanceKey) : 0;
+  const int coinsAfter = after.count(kBalanceKey) ? after.at(kBalanceKey) : 0;
+  const int earned = coinsAfter + spentOnMachines - coinsBefore;
+  // One more delivery than the log shows may have been saved when the kill came.
+  const int mostEarned = (logged(log, "] delivered ") + 1) * kCoinsPerMatch * kMatchesPerOrder;
+  EXPECT_TRUE(earned >= 0 && earned <= mostEarned && earned % kCoinsPerMatch == 0)
+      << coinsBefore << " coins became " << coinsAfter << " with " << spentOnMachines
+      << " spent on machines owned now; " << mostEarned << " at most were earned";
+}
+
+TEST(CrashKills, AKillInsideAPurchaseOrALevelWinKeepsEverySettingWhole) {
+  const int kills = settingFromEnvironment("ICECREAM_CRASH_KILLS", 20) / 2 + 1;
+  const int seed = settingFromEnvironment("ICECREAM_CRASH_SEED", 1207);
+  SCOPED_TRACE("kills " + std::to_string(kills) + ", seed " + std::to_string(seed));
+  std::mt19937 random(static_cast<unsigned>(seed));
+  // A save takes about a millisecond here; these reach from before it to well after it.
+  std::uniform_int_distribution<int> aroundTheSave(0, 3'000);
+  const std::vector<std::vector<std::string>> moments{
+      {"= Numberof coins"},                           // the level is won: the next one is unlocked
+      {"autoplay: buy mixer "},                       // the press that buys
+      {"autoplay: buy mixer ", "] booked balance "},  // the purchase was just announced
+  };
+
+  TempFolder temp;
+  KilledGame game(temp.path());
+  int landedInAPurchase = 0, landedInAWin = 0;
+  for (int n = 0; n < kills; ++n) {
+    Round round{n, random()};
+    round.waitFor = moments[static_cast<std::size_t>(n) % moments.size()];
+    round.afterDelivery = 1;
+    round.killAt = microseconds(aroundTheSave(random));
+    SCOPED_TRACE(describe(round));
+    const engine::SettingsValues before = preparedPlayer();
+    std::filesystem::create_directories(game.data());
+    writeFile(settingsPath(game.data()), engine::encodeSettings(before));
+
+    RoundOutcome outcome = game.play(round);
+    ASSERT_TRUE(outcome.end.started);
+    if (!outcome.end.killed) {
+      ASSERT_EQ(outcome.end.exitCode, 0) << game.output();
+    }
+    SavedSettings after = readSavedSettings(game.data());
+    ASSERT_TRUE(after.decoded.problems.empty()) << after.problems();
+    EXPECT_TRUE(keptAsideCopies(game.data()).empty()) << "the game found its own file damaged";
+    expectEverySettingWhole(before, after.decoded.values, outcome.log);
+
+    const bool pressedBuy = outcome.log.find("autoplay: buy mixer ") != std::string::npos;
+    landedInAPurchase +=
+        outcome.end.killed && pressedBuy && outcome.log.find("bought machine") == std::string::npos;
+    landedInAWin +=
+        outcome.end.killed && outcome.log.find("= Numberof coins") != std::string::npos && !pressedBuy;
+  }
+  std::printf(
+      "crash test: %d kills around purchases and level wins (seed %d): %d before a purchase was logged, "
+      "%d between a win and the shop\n",
+      kills, seed, landedInAPurchase, landedInAWin);
+  EXPECT_GE(landedInAPurchase + landedInAWin, kills / 3) << "too few kills met a purchase or a win";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "platform/storage/file_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -88,7 +90,9 @@ bool syncFolder(const std::string& folder, std::string& error) {
 }
 
 bool writeDurably(const std::string& path, std::string_view bytes, std::string& error) {
-  Descriptor fd(openRetrying(path, O_WRONLY | O_CREAT | O_TRUNC, 0644));
+  // A new file of our own or nothing: never through a link planted under the name, never into a
+  // file that is already there.
+  Descriptor fd(openRetrying(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644));
   if (!fd.valid()) {
     error = describeFailure("cannot create", path, errno);
     return false;
@@ -98,6 +102,32 @@ bool writeDurably(const std::string& path, std::string_view bytes, std::string& 
     return false;
   }
   return true;
+}
+
+std::string fileName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Names no other write uses: this process's id and a count of its writes.
+std::string temporaryNameFor(const std::string& path) {
+  static std::atomic<unsigned long> writes{0};
+  return path + std::string(kTemporaryInfix) + std::to_string(::getpid()) + "-" + std::to_string(++writes);
+}
+
+// Temporary files of writes that a crash stopped (older builds used one fixed name); only the link or file
+// itself goes, never what a link points to.
+void removeStaleTemporaries(const std::string& path) {
+  const std::string prefix = fileName(path) + std::string(kTemporaryInfix);
+  const std::string olderBuildsName = fileName(path) + ".tmp";
+  const std::string folder = parentFolder(path);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.starts_with(prefix) || name == olderBuildsName) ::unlink((folder + "/" + name).c_str());
+  }
+  ::closedir(dir);
 }
 
 bool makeOneFolder(const std::string& folder, std::string& error) {
@@ -146,7 +176,8 @@ std::optional<std::string> PosixFileStore::read(const std::string& path, std::si
 bool PosixFileStore::writeAtomic(const std::string& path, std::string_view bytes, std::string& error) {
   // The new bytes go to a file next to the target (same file system, so the rename is atomic)
   // and are on disk before the rename makes them visible under the real name.
-  const std::string temporary = path + ".tmp";
+  if (cleanedPaths_.insert(path).second) removeStaleTemporaries(path);
+  const std::string temporary = temporaryNameFor(path);
   if (!writeDurably(temporary, bytes, error)) {
     ::unlink(temporary.c_str());
     return false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,12 @@ class FileStore {
   virtual bool makeDirectories(const std::string& path, std::string& error) = 0;
 };
 
-// Files on a POSIX file system. Assumes one writer per file: the temporary file next to the target
-// has a fixed name, so a crashed write leaves at most one leftover, which the next write reuses.
+// Files on a POSIX file system. Each write makes a new temporary file next to the target, named
+// `<file>.tmp-<process>-<count>` and created exclusively without following links, so nothing
+// planted under a temporary name is ever written through. The first write to a file in a run
+// removes the temporary files that crashed writes left behind (one writer per file is assumed).
+inline constexpr std::string_view kTemporaryInfix = ".tmp-";
+
 class PosixFileStore final : public FileStore {
  public:
   std::optional<std::string> read(const std::string& path, std::size_t maxBytes, std::string& error) override;
@@ -37,6 +42,9 @@ class PosixFileStore final : public FileStore {
   bool exists(const std::string& path) override;
   bool rename(const std::string& from, const std::string& to, std::string& error) override;
   bool makeDirectories(const std::string& path, std::string& error) override;
+
+ private:
+  std::set<std::string> cleanedPaths_;  // files whose stale temporaries are gone this run
 };
 
 }  // namespace engine

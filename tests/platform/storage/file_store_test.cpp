@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -29,6 +30,31 @@ TEST(PosixFileStore, AnAtomicWriteReplacesTheFileAndLeavesNothingElse) {
 
   EXPECT_EQ(files.read(path, 100, error), "new");
   EXPECT_EQ(namesIn(temp.path()), std::vector<std::string>{"settings.txt"});
+}
+
+TEST(PosixFileStore, ALinkOrFilePlantedUnderATemporaryNameIsNeverWrittenThrough) {
+  TempFolder temp;
+  const std::string path = temp.path() + "/settings.txt";
+  const std::string victim = temp.path() + "/victim";
+  writeBytes(victim, "keep me");
+  // Every name a write could pick, and the fixed one older builds used, lead to the victim.
+  std::filesystem::create_symlink(victim, path + ".tmp");
+  const std::string pid = std::to_string(getpid());
+  for (int n = 1; n <= 4; ++n)
+    std::filesystem::create_symlink(victim,
+                                    path + std::string(kTemporaryInfix) + pid + "-" + std::to_string(n));
+  writeBytes(path + std::string(kTemporaryInfix) + "1-1", "a crashed write's leftover");
+
+  PosixFileStore files;
+  std::string error;
+  ASSERT_TRUE(files.writeAtomic(path, "new", error)) << error;
+  ASSERT_TRUE(files.writeAtomic(path, "newer", error)) << error;
+  EXPECT_EQ(readBytes(victim), "keep me");
+  EXPECT_EQ(readBytes(path), "newer");
+  // The leftovers of earlier writes are gone (the links themselves, not what they point to).
+  std::vector<std::string> names = namesIn(temp.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.txt", "victim"}));
 }
 
 TEST(PosixFileStore, ReadingStopsAtTheGivenSize) {
