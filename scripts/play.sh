@@ -4,5 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-./scripts/build.sh -DICECREAM_BENCH=OFF
+# Only the game (with its pictures, fonts and sounds): a player waits for no tests or benchmarks.
+TARGETS=icecream ./scripts/build.sh -DCMAKE_BUILD_TYPE=Release
 exec ./build/icecream "$@"

@@ -8,11 +8,16 @@ jobs=$(nproc)
 ./scripts/check_format.sh
 ./scripts/check_layers.py
 
-./scripts/build.sh
+# Release, as the package ships it, so the install test and the Debian package below reuse this
+# build instead of compiling the game a third time.
+./scripts/build.sh -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j "$jobs"
 # A longer crash run than the suite's 20 kills, on a fixed seed so CI runs repeat
 # (scripts/crash_test.sh KILLS without a seed picks a new one and prints it).
 ./scripts/crash_test.sh 100 261223
+# The installed game, moved away from both trees, and the .deb installed, started and removed.
+./scripts/install_test.sh
+BUILD_DIR=build ./scripts/deb_test.sh
 
 BUILD_DIR=build-sanitize ./scripts/build.sh -DICECREAM_SANITIZE=ON -DICECREAM_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

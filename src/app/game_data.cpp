@@ -5,7 +5,7 @@ namespace app {
 engine::DataLayout gameDataLayout() {
   engine::DataLayout layout;
   layout.besideExecutable = "assets";
-  layout.installedName = "icecream-stall";
+  layout.installedName = ICECREAM_DATA_NAME;
   return layout;
 }
 

@@ -35,7 +35,7 @@ std::string usage() {
   --dt SECONDS          frame time of headless runs (default 0.016667)
   --seed N              seed every random draw (default: fixed when headless, else from the clock)
   --data-dir DIR        keep the settings (coins, levels, consent) in DIR
-  --assets DIR          look for pictures and sounds in DIR first
+  --assets DIR          look for pictures, sounds and fonts in DIR first
   --scene N             start in scene N (0 menu, 1 level selection, 2 gameplay)
   --level N             the level to play when starting in scene 2 (1 to 20)
   --script FILE         feed commands from FILE ("-" for standard input); see README

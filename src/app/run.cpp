@@ -115,7 +115,7 @@ int run(int argc, char** argv) {
     return kExitOk;
   }
   if (options.version) {
-    std::puts("icecream 1.0");
+    std::puts("icecream " ICECREAM_VERSION);
     return kExitOk;
   }
 
