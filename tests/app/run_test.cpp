@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/run_game.h"
@@ -69,3 +70,17 @@ TEST(Run, AScreenshotBeforeTheFirstFrameShowsTheSceneAlreadyPlaced) {
 }
 
 }  // namespace
+
+// A window without a sound card (CI has none; SDL's dummy video needs no display): the sound
+// libraries' own error pages stay off the terminal, so every line printed is one of the game's.
+TEST(Run, AWindowWithoutASoundCardPrintsOnlyTheGamesOwnLines) {
+  TempFolder data;
+  GameRun run = runProgram("/usr/bin/env",
+                           "SDL_VIDEODRIVER=dummy '" + std::string(ICECREAM_BINARY) + "' --data-dir '" +
+                               data.path() + "' --script -",
+                           "wait 0.2\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_EQ(line.rfind("[", 0), 0u) << "not a line of the game's log: " << line;
+}

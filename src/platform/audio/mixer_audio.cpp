@@ -5,19 +5,24 @@
 
 #include <cmath>
 
+#include "platform/audio/quiet_stderr.h"
 #include "platform/log/log.h"
 
 namespace engine {
 
 std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, const Clock& clock, std::string& why) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    why = SDL_GetError();
-    return nullptr;
-  }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    why = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+  {
+    // The libraries' own messages while finding a device are silenced; the caller says the outcome.
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+      return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      why = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return nullptr;
+    }
   }
   Mix_AllocateChannels(kChannels);
   std::unique_ptr<MixerAudio> audio(new MixerAudio(log, clock));
