@@ -36,6 +36,13 @@ for size in 64 128 256 512; do
   [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/com.icecreamstall.game.png" ] ||
     { echo "install test: no ${size}x${size} icon" >&2; fail=1; }
 done
+# Nothing may lead the installed binary back to the trees it came from.
+for tree in "$PWD" "$(cd "$build_dir" && pwd)"; do
+  if grep -qaF "$tree/" "$prefix/bin/icecream"; then
+    echo "install test: the installed binary names $tree" >&2
+    fail=1
+  fi
+done
 [ -s "$prefix/share/icecream-stall/fonts/OFL.txt" ] || { echo "install test: no font licence" >&2; fail=1; }
 
 [ $fail -eq 0 ] && echo "install test: $(du -sh "$prefix" | cut -f1) installed, menu identical, entries valid"
