@@ -20,6 +20,11 @@ configure_file(${PACKAGING}/icecream-stall.desktop.in ${CMAKE_BINARY_DIR}/packag
 configure_file(${PACKAGING}/icecream-stall.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/packaging/${ICECREAM_APP_ID}.metainfo.xml @ONLY)
 configure_file(${PACKAGING}/icecream.6 ${CMAKE_BINARY_DIR}/packaging/icecream.6 @ONLY)
+# Man pages ship compressed, as Debian's policy asks; -n keeps the archive free of a time stamp.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/icecream.6.gz
+  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/packaging/icecream.6
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/icecream.6 VERBATIM)
+add_custom_target(man_page ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/icecream.6.gz)
 
 set(DATA_DEST ${CMAKE_INSTALL_DATADIR}/${ICECREAM_DATA_NAME})
 install(TARGETS icecream RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -29,7 +34,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${ICECREAM_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${ICECREAM_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/icecream.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/icecream.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PACKAGING}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ICECREAM_PACKAGE})
 foreach(size ${ICON_SIZES})
   install(FILES ${ICON_DIR}/${size}x${size}.png

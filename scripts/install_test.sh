@@ -43,6 +43,8 @@ for tree in "$PWD" "$(cd "$build_dir" && pwd)"; do
     fail=1
   fi
 done
+man -l "$prefix/share/man/man6/icecream.6.gz" >/dev/null 2>&1 ||
+  gzip -t "$prefix/share/man/man6/icecream.6.gz" || { echo "install test: no man page" >&2; fail=1; }
 [ -s "$prefix/share/icecream-stall/fonts/OFL.txt" ] || { echo "install test: no font licence" >&2; fail=1; }
 
 [ $fail -eq 0 ] && echo "install test: $(du -sh "$prefix" | cut -f1) installed, menu identical, entries valid"

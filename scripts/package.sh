@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-release}
 
 cmake -S . -B "$build_dir" -G Ninja -DICECREAM_WERROR=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$build_dir" ${JOBS:+-j "$JOBS"} icecream icons
+ninja -C "$build_dir" ${JOBS:+-j "$JOBS"} icecream icons man_page
 rm -f "$build_dir"/package/*.deb
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB >"$build_dir/cpack.log" 2>&1 ||
   { cat "$build_dir/cpack.log" >&2; exit 1; }
