@@ -26,50 +26,52 @@ std::string copyInto(const TempFolder& prefix, bool withData) {
   return (bin / "icecream").string();
 }
 
+// One headless menu picture from BINARY on a fresh data folder; `shotWritten` tells whether the
+// picture came out.
+struct MenuShot {
+  GameRun run;
+  bool shotWritten = false;
+};
+MenuShot menuShot(const std::string& binary, const std::string& options = "") {
+  TempFolder data;
+  std::string shot = data.path() + "/shot.png";
+  MenuShot result;
+  result.run = runProgram(binary, options + " --data-dir '" + data.path() +
+                                      "' --headless --quiet --mute --after 1 --screenshot '" + shot + "'");
+  result.shotWritten = fs::exists(shot);
+  return result;
+}
+
 TEST(Relocation, AnInstalledLayoutElsewhereFindsItsPicturesSoundsAndFonts) {
   TempFolder prefix("relocated");
-  std::string binary = copyInto(prefix, true);
-  TempFolder data;
-  GameRun run = runProgram(binary, "--data-dir '" + data.path() +
-                                       "' --headless --quiet --mute --after 1 "
-                                       "--screenshot '" +
-                                       data.path() + "/shot.png'");
-  EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(run.out.find("missing asset"), std::string::npos) << run.out;
-  EXPECT_EQ(run.out.find("no sound file"), std::string::npos) << run.out;
-  EXPECT_EQ(run.out.find("font "), std::string::npos) << run.out;
-  EXPECT_TRUE(fs::exists(data.path() + "/shot.png"));
+  MenuShot shot = menuShot(copyInto(prefix, true));
+  const std::string& out = shot.run.out;
+  EXPECT_EQ(shot.run.exitCode, 0) << out;
+  EXPECT_TRUE(shot.shotWritten);
+  for (const char* complaint : {"missing asset", "no sound file", "font "})
+    EXPECT_EQ(out.find(complaint), std::string::npos) << out;
 }
 
 TEST(Relocation, ABinaryWithoutItsDataSaysWhereItLookedAndStillStarts) {
   TempFolder prefix("relocated");
-  std::string binary = copyInto(prefix, false);
-  TempFolder data;
-  GameRun run = runProgram(binary, "--data-dir '" + data.path() +
-                                       "' --headless --quiet --after 1 "
-                                       "--screenshot '" +
-                                       data.path() + "/shot.png'");
-  EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_NE(run.out.find("missing asset 'art/menu_bg.svg' (searched " + prefix.path() + "/bin/assets, " +
-                         prefix.path() + "/share/icecream-stall)"),
+  MenuShot shot = menuShot(copyInto(prefix, false));
+  const std::string& out = shot.run.out;
+  EXPECT_EQ(shot.run.exitCode, 0) << out;
+  EXPECT_NE(out.find("missing asset 'art/menu_bg.svg' (searched " + prefix.path() + "/bin/assets, " +
+                     prefix.path() + "/share/icecream-stall)"),
             std::string::npos)
-      << run.out;
+      << out;
   // Nothing of the build machine is searched.
-  EXPECT_EQ(run.out.find(fs::path(ICECREAM_BINARY).parent_path().string()), std::string::npos) << run.out;
+  EXPECT_EQ(out.find(fs::path(ICECREAM_BINARY).parent_path().string()), std::string::npos) << out;
 }
 
 TEST(Relocation, TheAssetsOptionComesBeforeTheDataBesideTheBinary) {
   TempFolder prefix("relocated");
-  std::string binary = copyInto(prefix, false);
   TempFolder assets("override");
-  fs::path built = fs::path(ICECREAM_BINARY).parent_path() / "assets";
-  fs::copy(built, assets.path(), fs::copy_options::recursive);
-  TempFolder data;
-  GameRun run = runProgram(binary, "--assets '" + assets.path() + "' --data-dir '" + data.path() +
-                                       "' --headless --quiet --mute --after 1 --screenshot '" + data.path() +
-                                       "/shot.png'");
-  EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(run.out.find("missing asset"), std::string::npos) << run.out;
+  fs::copy(fs::path(ICECREAM_BINARY).parent_path() / "assets", assets.path(), fs::copy_options::recursive);
+  MenuShot shot = menuShot(copyInto(prefix, false), "--assets '" + assets.path() + "'");
+  EXPECT_EQ(shot.run.exitCode, 0) << shot.run.out;
+  EXPECT_EQ(shot.run.out.find("missing asset"), std::string::npos) << shot.run.out;
 }
 
 }  // namespace
