@@ -11,8 +11,14 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 0
 fi
 if dpkg-query -W -f='${Status}' icecream-stall 2>/dev/null | grep -q "install ok installed"; then
-  echo "deb test: icecream-stall is already installed on this machine; leaving it alone" >&2
-  exit 1
+  # On a developer's machine that is their own copy of the game: keep it. A CI machine has no
+  # player; a copy there is left from a run that was stopped half-way, so it goes.
+  if [ "${CI:-}" != true ]; then
+    echo "deb test: icecream-stall is installed here already; not touching it (package built only)" >&2
+    exit 0
+  fi
+  echo "deb test: removing an icecream-stall left by an earlier run" >&2
+  DEBIAN_FRONTEND=noninteractive apt-get remove -y icecream-stall >/dev/null
 fi
 
 work=$(mktemp -d)
