@@ -34,7 +34,6 @@ constexpr std::array<OrderBounds, 20> kBoundsByLevel = {{
 void CustomerHandling::onFirstFrame() {
   GenerateOrder();
   SettingValuesInPopUp();
-  myPopUp = gameObject().child(0);
 }
 
 void CustomerHandling::GenerateOrder() {
@@ -57,10 +56,10 @@ void CustomerHandling::setOrder(OrderKinds kinds) {
 }
 
 void CustomerHandling::SettingValuesInPopUp() {
-  engine::GameObject* bubble = gameObject().child(0);
+  engine::GameObject* bubble = myPopUp.get();
   auto* popUp = bubble ? bubble->get<PopUp>() : nullptr;
   if (!popUp) {
-    warn_(engine().log(), "CustomerHandling: " + gameObject().name() + " has no PopUp on its child 0");
+    warn_(engine().log(), "CustomerHandling: " + gameObject().name() + " has no bubble with a PopUp");
     return;
   }
   popUp->Setter(cone, C_layer, Toping, Chunk);
@@ -111,12 +110,11 @@ void CustomerHandling::takeOrder() {
   log.info("order taken " + self.name());
   CustomerManager::ispaused(engine()) = false;
 
-  engine::GameObject* bubble = self.child(0);
-  engine::GameObject* timerHolder = bubble ? bubble->child(1) : nullptr;
-  if (auto* timer = timerHolder ? timerHolder->get<IndTimer>() : nullptr)
+  engine::GameObject* bubble = myPopUp.get();
+  if (IndTimer* timer = countdown.get())
     timer->setEnabled(true);
   else
-    warn_(log, "CustomerHandling: " + self.name() + " has no IndTimer on child 1 of its bubble");
+    warn_(log, "CustomerHandling: " + self.name() + " has no countdown on its bubble");
   if (auto* popUp = bubble ? bubble->get<PopUp>() : nullptr) popUp->positioningAndNull();
   openCreamStation();
 }
@@ -133,6 +131,7 @@ void CustomerHandling::visitRefs(engine::RefVisitor& v) {
   v(CustomerScene);
   v(CreamSelectionScene);
   v(myPopUp);
+  v(countdown);
 }
 
 const engine::MethodTable& CustomerHandling::methods() const {

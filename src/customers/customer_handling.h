@@ -7,14 +7,17 @@
 
 namespace game {
 
+class IndTimer;
+
 // The order of one customer: drawn on its first frame within the ranges of the level, shown in
 // its bubble, and taken when the player taps the customer. Taking it makes it the current order
 // of the game, lists the customer as an open order and sends the view to the cream station.
 class CustomerHandling : public engine::Cloneable<CustomerHandling, engine::Behaviour> {
  public:
-  engine::ObjectRef CustomerScene;        // the customer area; child 0 is its camera
-  engine::ObjectRef CreamSelectionScene;  // the cream station group (carries CreamSelection)
-  engine::ObjectRef myPopUp;              // the order bubble, taken on the first frame
+  engine::ObjectRef CustomerScene;           // the customer area; child 0 is its camera
+  engine::ObjectRef CreamSelectionScene;     // the cream station group (carries CreamSelection)
+  engine::ObjectRef myPopUp;                 // the order bubble (carries PopUp)
+  engine::ComponentRef<IndTimer> countdown;  // the bubble's countdown bar, started when the order is taken
 
   void onFirstFrame() override;
   void onUpdate() override;

@@ -2,6 +2,7 @@
 // it to the customer whose order it is and pays for what matches that customer's order.
 #include <string>
 
+#include "customers/customer_controller.h"
 #include "customers/customer_handling.h"
 #include "customers/customer_manager.h"
 #include "customers/delivered_order.h"
@@ -22,11 +23,9 @@ namespace {
 
 constexpr int kCoinsPerMatch = 3;
 
-// From the figure (child 2 at delivery time) five child-0 steps lead to the hand.
 engine::GameObject* holdingNodeOf(engine::GameObject& customer) {
-  engine::GameObject* node = customer.child(2);
-  for (int step = 0; node && step < 5; ++step) node = node->child(0);
-  return node;
+  auto* controller = customer.get<CustomerController>();
+  return controller ? controller->rightHand.get() : nullptr;
 }
 
 engine::PolygonCollider2D* tapAreaOf(const engine::ObjectRef& iceCream) {
@@ -84,16 +83,17 @@ void CustomerManager::handIceCreamTo(engine::GameObject& customer, engine::GameO
     iceCream.setLocalPosition({0, 0, 0});
     iceCream.setLocalEulerAngles({0, 0, 0});
   } else {
-    warn_(engine().log(),
-          "CustomerManager: " + customer.name() + " has no holding node (child 2, then child 0 five times)");
+    warn_(engine().log(), "CustomerManager: " + customer.name() +
+                              " has no hand to hold the ice cream (CustomerController.rightHand)");
   }
   if (auto* collider = iceCream.get<engine::PolygonCollider2D>()) collider->setEnabled(false);
   if (auto* animator = customer.get<engine::Animator>())
     animator->play("eatinganim");
   else
     warn_(engine().log(), "CustomerManager: " + customer.name() + " has no Animator to eat with");
-  // The bubble, back on the customer as its last child, goes with its countdown bar.
-  if (engine::GameObject* bubble = customer.child(3)) bubble->destroy();
+  // The bubble, back on the customer, goes with its countdown bar.
+  if (auto* handling = customer.get<CustomerHandling>())
+    if (engine::GameObject* bubble = handling->myPopUp.get()) bubble->destroy();
   StopedAnimsList.push_back(customer);
 }
 

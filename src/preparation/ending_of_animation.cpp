@@ -11,11 +11,11 @@ namespace game {
 
 void EndingOfAnimation::DestroyRelevantCharacter() {
   engine::GameObject* customer = characters.get();
-  engine::GameObject* spot = customer ? customer->child(0) : nullptr;
+  engine::GameObject* spot = stainSpot.get();
   engine::GameObject* stainTemplate = Stain.get();
   engine::GameObject* towelTemplate = Towel.get();
-  if (!spot || !stainTemplate || !towelTemplate) {
-    engine().log().warning("EndingOfAnimation: needs characters with a child 0, a Stain and a Towel");
+  if (!customer || !spot || !stainTemplate || !towelTemplate) {
+    engine().log().warning("EndingOfAnimation: needs characters, a stainSpot, a Stain and a Towel");
     return;
   }
   engine::Vec3 p = spot->position();

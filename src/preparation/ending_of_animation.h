@@ -9,7 +9,8 @@ namespace game {
 // gives way to a stain and a towel at its spot, and the towel's wipe clears the order.
 class EndingOfAnimation : public engine::Cloneable<EndingOfAnimation, engine::Behaviour> {
  public:
-  engine::ObjectRef characters;  // the customer; its child 0 marks where the stain goes
+  engine::ObjectRef characters;  // the customer
+  engine::ObjectRef stainSpot;   // where the stain and the towel appear (the customer's "StainPoint")
   engine::ObjectRef Stain;       // template: a sprite and a collider
   engine::ObjectRef Towel;       // template: tag "towel", sprite, collider, collider1 and Drag
 
@@ -18,6 +19,7 @@ class EndingOfAnimation : public engine::Cloneable<EndingOfAnimation, engine::Be
 
   void visitRefs(engine::RefVisitor& v) override {
     v(characters);
+    v(stainSpot);
     v(Stain);
     v(Towel);
   }

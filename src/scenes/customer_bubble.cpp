@@ -80,7 +80,7 @@ engine::GameObject& iconSlot(engine::World& world, engine::GameObject& parent, s
   return slot;
 }
 
-void buildCountdown(engine::World& world, engine::GameObject& bubble, const CustomerLinks& links) {
+IndTimer& buildCountdown(engine::World& world, engine::GameObject& bubble, const CustomerLinks& links) {
   engine::GameObject& timer = world.create("Countdown", &bubble);  // child 1
   timer.setLocalPosition({0.72f, 0.12f, 0});
   timer.setLocalScale({1, kBarScale, 1});
@@ -106,12 +106,12 @@ void buildCountdown(engine::World& world, engine::GameObject& bubble, const Cust
   countdown.FillingBar = fill;
   countdown.customerScene = links.customerScene;
   countdown.setEnabled(false);  // until the order is taken
+  return countdown;
 }
 
 }  // namespace
 
-engine::GameObject& buildOrderBubble(engine::World& world, engine::GameObject& customer,
-                                     const CustomerLinks& links) {
+OrderBubble buildOrderBubble(engine::World& world, engine::GameObject& customer, const CustomerLinks& links) {
   // Child 0, its tail on the head, small enough to stay below the top bar of the screen.
   engine::GameObject& bubble =
       addSprite(world, &customer, "Bubble", "art/bubble.svg", {260, 240}, {0.3f, 2.97f, 0}, kBubbleOrder);
@@ -127,12 +127,11 @@ engine::GameObject& buildOrderBubble(engine::World& world, engine::GameObject& c
   popUp.ConeFront = iconSlot(world, icons, "ConeFront", kBubbleOrder + 3);
   popUp.ConeFront->setLocalPosition({0, -0.55f, 0});
   popUp.toping = iconSlot(world, icons, "Topping", kBubbleOrder + 4);
-  // Built after the pictures' group so that the countdown is child 1, as the order taking expects.
-  buildCountdown(world, bubble, links);
+  IndTimer& countdown = buildCountdown(world, bubble, links);
   popUp.Chunk = iconSlot(world, bubble, "Chunk", kBubbleOrder + 2);
   popUp.Chunk->setLocalPosition({0.3f, 0.3f, 0});
   popUp.Chunk->setLocalScale({0.62f, 0.62f, 1});
-  return bubble;
+  return {bubble, countdown};
 }
 
 }  // namespace game::customer_scene

@@ -13,6 +13,10 @@ class GameObject;
 struct AnimatorController;
 }  // namespace engine
 
+namespace game {
+class IndTimer;
+}
+
 namespace game::customer_scene {
 
 // Art is drawn for a 1200 x 800 reference screen; a world unit is 148 of its pixels.
@@ -57,8 +61,11 @@ struct CustomerLinks {
 // The four customer templates (customer_templates.cpp).
 std::vector<engine::ObjectRef> buildCustomerTemplates(engine::World& world, const CustomerLinks& links);
 // The order bubble, child 0 of a customer, with its countdown bar (customer_bubble.cpp).
-engine::GameObject& buildOrderBubble(engine::World& world, engine::GameObject& customer,
-                                     const CustomerLinks& links);
+struct OrderBubble {
+  engine::GameObject& bubble;
+  IndTimer& countdown;
+};
+OrderBubble buildOrderBubble(engine::World& world, engine::GameObject& customer, const CustomerLinks& links);
 // Walk, idle, eating and the after-eating state of every customer (customer_animations.cpp).
 std::shared_ptr<const engine::AnimatorController> customerAnimations();
 

@@ -1,13 +1,14 @@
 // The customer templates: four looks made of a few parts (head, hair, face, torso, arms) so that
 // the animations can move them, each tinted with one of several skin tones when it sits down.
 //
-// Layout the customer side relies on: child 0 the order bubble (its child 1 the countdown), child
-// 1 the spot where the stain appears after eating, child 2 the shadow, child 3 the figure; from
-// the figure five child-0 steps lead to the hand that holds the ice cream.
+// A customer: the order bubble with its countdown, the spot where the stain appears after eating,
+// the shadow and the figure, whose right arm ends in the hand that holds the ice cream. The
+// behaviours are handed each of these parts; none of them counts children.
 #include <string>
 
 #include "customers/customer_controller.h"
 #include "customers/customer_handling.h"
+#include "customers/ind_timer.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -49,8 +50,7 @@ engine::GameObject& skinPart(engine::World& world, engine::GameObject* parent, s
   return part;
 }
 
-// An arm hanging from its shoulder pivot. The right one continues the chain to the hand:
-// shoulder (child 0 of the torso), arm (its child 0), wrist (child 0), hand (child 0).
+// An arm hanging from its shoulder pivot: shoulder, arm, wrist, hand. Returns the hand.
 engine::GameObject& buildArm(engine::World& world, engine::GameObject& torso, const std::string& look,
                              const char* side, float x) {
   engine::GameObject& shoulder = world.create(std::string("Shoulder") + side, &torso);
@@ -61,17 +61,18 @@ engine::GameObject& buildArm(engine::World& world, engine::GameObject& torso, co
   if (x < 0) arm.setLocalScale({-1, 1, 1});
   engine::GameObject& wrist = world.create(std::string("Wrist") + side, &arm);
   wrist.setLocalPosition(kWrist);
-  world.create(std::string("Hand") + side, &wrist);  // holds the ice cream; nothing else
+  engine::GameObject& hand = world.create(std::string("Hand") + side, &wrist);  // holds the ice cream
   addSprite(world, &arm, std::string("Sleeve") + side, "art/" + look + "_arm_sleeve.svg", {70, 170},
             {0, 0, 0}, kCustomerTorsoOrder + 6);
-  return shoulder;
+  return hand;
 }
 
+// The figure under `customer`; returns the right hand, which holds the ice cream.
 engine::GameObject& buildFigure(engine::World& world, engine::GameObject& customer, const std::string& look) {
   engine::GameObject& body = world.create("Body", &customer);
   engine::GameObject& torso = skinPart(world, &body, "Torso", "art/" + look + "_torso_skin.svg", {220, 200},
                                        kTorso, kCustomerTorsoOrder);
-  buildArm(world, torso, look, "R", kShoulderX);  // child 0: the holding arm
+  engine::GameObject& rightHand = buildArm(world, torso, look, "R", kShoulderX);
   addSprite(world, &torso, "Clothes", "art/" + look + "_torso_clothes.svg", {220, 200}, {0, 0, 0},
             kCustomerTorsoOrder + 1);
   engine::GameObject& head = skinPart(world, &torso, "Head", "art/" + look + "_head.svg", {180, 190}, kHead,
@@ -84,7 +85,7 @@ engine::GameObject& buildFigure(engine::World& world, engine::GameObject& custom
   addSprite(world, &head, "Hair", "art/" + look + "_hair.svg", {180, 190}, {0, 0, 0},
             kCustomerTorsoOrder + 4);
   buildArm(world, torso, look, "L", -kShoulderX);
-  return body;
+  return rightHand;
 }
 
 engine::GameObject& buildCustomer(engine::World& world, const std::string& name, const std::string& look,
@@ -93,13 +94,13 @@ engine::GameObject& buildCustomer(engine::World& world, const std::string& name,
   engine::GameObject& customer = world.createTemplate(name);
   customer.setLocalScale({kCustomerScale, kCustomerScale, 1});
 
-  buildOrderBubble(world, customer, links);                                // child 0
-  engine::GameObject& stainPoint = world.create("StainPoint", &customer);  // child 1
+  OrderBubble bubble = buildOrderBubble(world, customer, links);
+  engine::GameObject& stainPoint = world.create("StainPoint", &customer);
   // On the placemat in front of the customer, on the counter top.
   stainPoint.setLocalPosition({0, (kCounterTopY + 0.02f - kSeatY) / kCustomerScale, 0});
   addSprite(world, &customer, "Shadow", "art/cust_shadow.svg", {240, 50},
-            {0, (kCounterTopY + 0.04f - kSeatY) / kCustomerScale, 0}, kCounterTopOrder);  // child 2
-  engine::GameObject& body = buildFigure(world, customer, look);                          // child 3
+            {0, (kCounterTopY + 0.04f - kSeatY) / kCustomerScale, 0}, kCounterTopOrder);
+  engine::GameObject& hand = buildFigure(world, customer, look);
 
   // The tap area: torso and head, above the counter.
   auto& tapArea = customer.add<engine::BoxCollider2D>();
@@ -117,17 +118,19 @@ engine::GameObject& buildCustomer(engine::World& world, const std::string& name,
   controller.arrayOfCustomerTextures = skinTones();
   controller.desPos = {0, kSeatY, 0};
   controller.HomePoint = links.home;
-  engine::GameObject* hand = body.child(0)->child(0)->child(0)->child(0)->child(0);
   controller.rightHand = hand;
   controller.walkingSound = &footsteps;
   controller.arrayOfRotation[2] = {0, 180, 0};  // facing the way home
 
   auto& handling = customer.add<CustomerHandling>();
   handling.CustomerScene = links.customerScene;
+  handling.myPopUp = bubble.bubble;
+  handling.countdown = &bubble.countdown;
 
   // The eating animation's events end the visit: a stain and a towel take the customer's place.
   auto& ending = customer.add<EndingOfAnimation>();
   ending.characters = customer;
+  ending.stainSpot = stainPoint;
   ending.Stain = links.stain;
   ending.Towel = links.towel;
   return customer;

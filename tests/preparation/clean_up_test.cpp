@@ -38,6 +38,7 @@ class CleanUp : public StationSceneTest {
     customer.add<engine::SpriteRenderer>();
     auto& ending = customer.add<EndingOfAnimation>();
     ending.characters = customer;
+    ending.stainSpot = spot;
     ending.Stain = stainTemplate;
     ending.Towel = towelTemplate;
     engine::GameObject& iceCream = engine.world().create(name + "IceCream", &customer);
