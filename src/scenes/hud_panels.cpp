@@ -184,7 +184,7 @@ void buildUpgradePanel(World& world, GameObject& canvas, TimeManaging& level) {
     Vec2 at{-265.0f + 265.0f * static_cast<float>(n - 1), -45};
     GameObject& machine =
         menu::addPanel(world, *card, "Mac" + std::to_string(n), "panel_small", at, {240, 320});
-    machine.add<engine::Button>().bind(level, "machineSelection", n);
+    machine.add<engine::Button>().bind(level, &TimeManaging::machineSelection, n, "machineSelection");
     // Machines 2 and 3 can be pressed once the panel finds them affordable (or owned).
     machine.get<engine::Button>()->interactable = n == 1;
     menu::addImage(world, machine, "MacPicture", "machine_upgrade_" + std::to_string(n), {0, 50}, {170, 170});

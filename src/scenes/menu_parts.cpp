@@ -152,7 +152,7 @@ engine::GameObject& addSoundButton(engine::World& world, engine::GameObject& par
   image.sprite = sprite("button_round_neutral");
   image.size = {diameter, diameter};
   auto& toggle = o.add<SoundToggle>();
-  o.add<engine::Button>().bind(toggle, "Toggle");
+  o.add<engine::Button>().bind(toggle, &SoundToggle::Toggle, "Toggle");
   engine::GameObject& icon = addImage(world, o, "SoundIcon", "icon_speaker_on", {0, diameter * 0.03f},
                                       {diameter * 0.55f, diameter * 0.55f});
   toggle.icon = icon.get<engine::Image>();

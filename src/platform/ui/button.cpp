@@ -34,27 +34,32 @@ Button& Button::bind(Behaviour& target, std::string method, std::optional<int> a
   return *this;
 }
 
-namespace {
-// Says why a binding could not be called, naming the button and the method.
-std::string bindingProblem(const GameObject& button, const Button::Binding& binding) {
-  std::string head = "button '" + button.name() + "': click method '" + binding.method + "' ";
+std::optional<std::string> Button::problemOf(const Binding& binding) const {
+  std::string head = "button '" + gameObject().name() + "': click method '" + binding.method + "' ";
   Behaviour* target = binding.target.get();
   if (!target) return head + "has no target (it was destroyed or never set)";
+  if (binding.call) return std::nullopt;
   const MethodTable::Entry* entry = target->methods().find(binding.method);
   std::string where = "on '" + target->gameObject().name() + "'";
   if (!entry) return head + "does not exist " + where;
-  return head + where + " needs an int argument";
+  if (entry->takesInt && !binding.argument) return head + where + " needs an int argument";
+  return std::nullopt;
 }
-}  // namespace
 
 void Button::click() {
   // A click handler may change this button's bindings or destroy it: call from a copy.
   std::vector<Binding> bindings = onClick;
   Log& log = engine().log();
   for (const Binding& binding : bindings) {
-    Behaviour* target = binding.target.get();
-    if (target && target->callMethod(binding.method, binding.argument)) continue;
-    log.warning(bindingProblem(gameObject(), binding));
+    if (std::optional<std::string> problem = problemOf(binding)) {
+      log.warning(*problem);
+      continue;
+    }
+    Behaviour& target = *binding.target.get();
+    if (binding.call)
+      binding.call(target);
+    else
+      target.callMethod(binding.method, binding.argument);
   }
 }
 

@@ -37,6 +37,26 @@ TEST_F(ButtonTest, ClickCallsEachBindingInOrderWithItsArgument) {
   EXPECT_EQ(events, (Events{"Play:down", "Play:up", "Menu:play", "Menu:setlevel 3"}));
 }
 
+TEST_F(ButtonTest, BindingsByMemberPointerAreCalledDirectlyAndFollowACopyOfTheButton) {
+  play.bind(menuListener, &Listener::play, "play").bind(menuListener, &Listener::setLevel, 4, "setlevel");
+  EXPECT_EQ(play.problemOf(play.onClick[0]), std::nullopt);
+  tap(onPlay);
+  EXPECT_EQ(events, (Events{"Play:down", "Play:up", "Menu:play", "Menu:setlevel 4"}));
+}
+
+TEST_F(ButtonTest, AMemberPointerBindingInACopiedPanelCallsTheCopysTarget) {
+  GameObject& panel = world.create("Panel", &canvas.gameObject());
+  Listener& original = listen(panel);
+  Button& close = addButton("Close", panel, {0, 0});
+  close.bind(original, &Listener::play, "play");
+  GameObject& copy = world.copy(panel);
+  Events copyEvents;
+  copy.get<Listener>()->events = &copyEvents;
+  copy.child(0)->get<Button>()->click();
+  EXPECT_EQ(copyEvents, (Events{"Panel:play"}));
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ButtonTest, PressHeldOverSeveralFramesClicksOnReleaseOverTheButton) {
   play.bind(menuListener, "play");
   press(onPlay);
