@@ -52,10 +52,12 @@ play() {
 # The skilled round: from the privacy question through the first levels, long enough to afford a
 # faster mixer in the shop.
 play --autoplay --data-dir "$tmp/skilled" --shots "$tmp/frames" --max-seconds 1500
-# A lost level: the sloppy player runs out of time.
+# A lost level, a customer kept waiting and one who leaves: the sloppy player is slow.
 play --autoplay=sloppy --scene 2 --level 6 --data-dir "$tmp/sloppy" --shots "$tmp/sloppy-frames" \
   --max-seconds 400
-cp "$tmp/sloppy-frames/lose.png" "$tmp/frames/lose.png" 2>/dev/null || echo "screens: no lost level seen" >&2
+for moment in lose impatient angry; do
+  cp "$tmp/sloppy-frames/$moment.png" "$tmp/frames/$moment.png" 2>/dev/null || echo "screens: the sloppy round showed no $moment" >&2
+done
 # The pause panel over a level in play.
 printf 'wait 6\nkey pause\nwait 1\nshot %s\nquit\n' "$tmp/frames/pause.png" >"$tmp/pause.txt"
 play --scene 2 --level 3 --data-dir "$tmp/pause" --script "$tmp/pause.txt"
@@ -76,6 +78,6 @@ for strip in mixing delivery; do
 done
 
 echo "screens: $(ls "$big" | wc -l) screens in $big and $small; strips in $out"
-for want in privacy menu levels loading advert counter cream mixing filling topped win shop lose pause; do
+for want in privacy menu levels loading advert counter cream mixing filling topped win shop lose impatient angry pause; do
   [[ -e $big/$want.png ]] || echo "screens: missing $want" >&2
 done

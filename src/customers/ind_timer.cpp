@@ -1,5 +1,6 @@
 #include "customers/ind_timer.h"
 
+#include "customers/angry_leave.h"
 #include "customers/customer_manager.h"
 #include "customers/pop_up.h"
 #include "platform/core/game_object.h"
@@ -71,6 +72,8 @@ void IndTimer::timeout() {
   if (!CreameSelectionScene.activeSelf() && !ConeFillingScene.activeSelf() && !customerScene.activeSelf())
     return;
   if (atStations) closeStationsAndReturnView(manager);
+  if (customer && manager && manager->indexInOrderList(customer) >= 0)
+    showAngryLeave(engine(), *customer, atStations);
   if (engine::GameObject* myBubble = bubble()) myBubble->destroy();
   abandonOrderOf(customer, manager);
   enablePanningIfCustomerAreaIsInView();

@@ -33,6 +33,17 @@ class MixerMotion : public engine::Cloneable<MixerMotion, engine::Behaviour> {
 
   float lowered() const { return lowered_; }
 
+  void visitRefs(engine::RefVisitor& v) override {
+    v(RunningSignal);
+    v(Head);
+    v(HeadPicture);
+    v(Whisk);
+    v(Bowl);
+    v(MixedLayer);
+    v(Swirl);
+    for (engine::ObjectRef& bit : Bits) v(bit);
+  }
+
  private:
   void showLevel();
   void begin();

@@ -2,6 +2,7 @@
 // cream and topping, the chunk card beside it, and the countdown bar at the side.
 #include <string>
 
+#include "customers/impatience.h"
 #include "customers/ind_timer.h"
 #include "customers/order_kinds.h"
 #include "customers/pop_up.h"
@@ -101,11 +102,13 @@ IndTimer& buildCountdown(engine::World& world, engine::GameObject& bubble, const
   fillSprite.drawMode = engine::DrawMode::Sliced;
   fillSprite.size = {natural.x, kBarHeight};
   fillSprite.sortingOrder = kBubbleOrder + 2;
+  fillSprite.color = Impatience::colourFor(1);  // the picture is white: the colour says the time left
 
   auto& countdown = timer.add<IndTimer>();
   countdown.FillingBar = fill;
   countdown.customerScene = links.customerScene;
   countdown.setEnabled(false);  // until the order is taken
+  timer.add<Impatience>().Bar = fill;
   return countdown;
 }
 

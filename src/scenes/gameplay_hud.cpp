@@ -4,6 +4,7 @@
 //
 // The overlay has a camera of its own, drawn over every view of the scene, so the clock and
 // the pause button stay in sight whether the player is with the customers or at a station.
+#include "customers/angry_leave.h"
 #include "customers/customer_manager.h"
 #include "level/customer_pointer.h"
 #include "level/goal_label.h"
@@ -120,6 +121,17 @@ void buildHintPopUp(World& world, GameObject& canvas, TimeManaging& level) {
   level.OrderPop = popUp;
 }
 
+// Under the top bar: why the stations closed when an order's countdown ran out while it was
+// being made. Active and invisible until shown.
+void buildLeaveNotice(World& world, GameObject& canvas) {
+  GameObject& note = menu::addImage(world, canvas, "LeaveNotice", "panel_small", {0, 250}, {660, 84});
+  menu::LabelStyle text;
+  text.fontSize = 32;
+  text.size = {620, 56};
+  menu::addLabel(world, note, "LeaveNoticeText", "Too slow! That customer left.", {0, 2}, text);
+  note.add<LeaveNotice>();
+}
+
 // The pointer at the customers on level 1: an arrow bobbing beside the first waiting customer,
 // pointing at them, invisible until the hint shows it.
 void buildCustomerPointer(World& world, GameplayScene& scene) {
@@ -186,6 +198,7 @@ void buildGameplayHud(World& world, GameplayScene& scene) {
 
   buildTaskPopUp(world, canvas, level);
   buildHintPopUp(world, canvas, level);
+  buildLeaveNotice(world, canvas);
   buildCustomerPointer(world, scene);
   buildResultEffects(world);
   buildPausePanel(world, canvas, level);

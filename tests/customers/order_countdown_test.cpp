@@ -1,5 +1,10 @@
 #include "customer_test_scene.h"
 
+#include <string>
+
+#include "customers/angry_leave.h"
+#include "platform/ui/text.h"
+
 namespace game::testing {
 namespace {
 
@@ -153,4 +158,92 @@ TEST_F(OrderCountdown, ABarRunningOutWithNoOrderListedOnlyClosesTheStationsAndDr
 }
 
 }  // namespace
+
+// The waiting customer's look as the countdown drains: green, amber, red; calm, then cross.
+struct LookCase {
+  float left;  // share of the bar
+  bool green, red, cross;
+};
+
+class ImpatienceLook : public CustomerSceneTest, public ::testing::WithParamInterface<LookCase> {};
+
+engine::GameObject* faceOf(engine::GameObject& root) {
+  for (engine::GameObject* child : root.children()) {
+    if (child->name() == "Face") return child;
+    if (engine::GameObject* found = faceOf(*child)) return found;
+  }
+  return nullptr;
+}
+
+TEST_P(ImpatienceLook, FollowsTheTimeLeft) {
+  const LookCase& c = GetParam();
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  takeOrder(customer, {1, 1, 1, 1});
+  IndTimer& timer = countdownOf(customer);
+  auto* bar = timer.FillingBar->get<engine::SpriteRenderer>();
+  float full = bar->size.y;
+  step();
+  bar->size.y = full * c.left;
+  step();
+  engine::Color colour = bar->color;
+  EXPECT_EQ(colour.g > 0.75f && colour.r < 0.5f, c.green) << c.left;
+  EXPECT_EQ(colour.r > 0.95f && colour.g < 0.55f, c.red) << c.left;
+  engine::GameObject* face = faceOf(customer);
+  ASSERT_NE(face, nullptr);
+  const std::string& picture = face->get<engine::SpriteRenderer>()->sprite.picture;
+  EXPECT_EQ(picture.find("_face_cross.svg") != std::string::npos, c.cross) << picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, ImpatienceLook,
+    ::testing::Values(LookCase{0.95f, true, false, false}, LookCase{0.6f, true, false, false},
+                      LookCase{0.4f, false, false, false}, LookCase{0.3f, false, false, true},
+                      LookCase{0.05f, false, true, true}),
+    [](const auto& info) { return "Percent" + std::to_string(int(info.param.left * 100)); });
+
+TEST_F(OrderCountdown, ACustomerWhoRunsOutLeavesAStormCloudThatRisesAndGoes) {
+  engine::ObjectRef customer = seatCustomers(1)[0];
+  engine::Vec3 seat = customer->position();
+  takeOrder(customer, {1, 1, 1, 1});
+  runOutCountdownOf(countdownOf(customer));
+  step();
+  engine::GameObject* cloud = engine.world().find("AngryLeave");
+  ASSERT_NE(cloud, nullptr);
+  EXPECT_NEAR(cloud->position().x, seat.x, 0.01f);
+  EXPECT_GT(cloud->position().y, seat.y);
+  EXPECT_NE(cloud->get<engine::AudioSource>(), nullptr);
+  float startY = cloud->position().y;
+  runFor(AngryPuff::kLifeSeconds * 0.5f);
+  ASSERT_NE(engine.world().find("AngryLeave"), nullptr);
+  EXPECT_GT(engine.world().find("AngryLeave")->position().y, startY);
+  runFor(AngryPuff::kLifeSeconds);
+  EXPECT_EQ(engine.world().find("AngryLeave"), nullptr);
+}
+
+TEST_F(OrderCountdown, TheLeaveNoteShowsOnlyWhenTheOrderWasBeingMade) {
+  engine::GameObject& note = engine.world().create("LeaveNotice");
+  auto& text = note.add<engine::Text>();
+  note.add<LeaveNotice>();
+  step();
+  EXPECT_FLOAT_EQ(text.color.a, 0);
+  std::vector<engine::GameObject*> seated = seatCustomers(2);
+  engine::ObjectRef atStations = seated[0];
+  engine::ObjectRef waiting = seated[1];
+  takeOrder(atStations, {1, 1, 1, 1});
+  fillingStation().setActive(true);
+  runOutCountdownOf(countdownOf(atStations));
+  step();
+  EXPECT_GT(text.color.a, 0.9f);
+  runFor(LeaveNotice::kShowSeconds + 0.5f);
+  EXPECT_FLOAT_EQ(text.color.a, 0);
+
+  takeOrder(waiting, {1, 1, 1, 1});
+  // Handed over: the ice cream waits at the counter, the stations are closed.
+  creamStation().setActive(false);
+  manager().orderAtStations = {};
+  runOutCountdownOf(countdownOf(waiting));
+  step();
+  EXPECT_FLOAT_EQ(text.color.a, 0) << "an order nobody was making needs no word";
+}
+
 }  // namespace game::testing

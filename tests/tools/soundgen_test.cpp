@@ -35,7 +35,7 @@ constexpr ExpectedSound kExpectedSounds[] = {
     {"goodjob", 1.4, 2.2, false},        {"tryagain", 0.9, 1.5, false},      {"click", 0.03, 0.1, false},
     {"nope", 0.15, 0.35, false},         {"pour", 1.2, 1.8, true},           {"drop", 0.1, 0.3, false},
     {"wipe", 0.15, 0.35, false},         {"coins", 0.35, 0.7, false},        {"pop", 0.08, 0.22, false},
-    {"tick_warning", 0.05, 0.15, false}, {"music_loop", 16.0, 38.4, true},
+    {"tick_warning", 0.05, 0.15, false}, {"music_loop", 16.0, 38.4, true},   {"huff", 0.4, 0.7, false},
 };
 
 // Names failing cases by their sound instead of a dump of bytes.

@@ -287,6 +287,25 @@ def licking_mouth(x, y, w):
     return out
 
 
+def cross_face_svg(k):
+    """The face of a customer kept waiting too long: brows pulled down to the nose, narrowed
+    eyes and a frown, with a red flush on the cheeks. Same features as the look's own face."""
+    eye_y, sp, my = FEATURES[k]
+    lx, rx = 90 - sp, 90 + sp
+    out = [el("ellipse", cx=float(90 - sp - 16), cy=float((eye_y + my) / 2 + 2), rx=14.0, ry=8.0,
+              fill="#ff6b6b", fill_opacity=0.45),
+           el("ellipse", cx=float(90 + sp + 16), cy=float((eye_y + my) / 2 + 2), rx=14.0, ry=8.0,
+              fill="#ff6b6b", fill_opacity=0.45)]
+    # brows slanting down towards the nose
+    out.append(stroke_line([(lx - 11, eye_y - 24), (lx + 9, eye_y - 14)], OUTLINE, 6))
+    out.append(stroke_line([(rx + 11, eye_y - 24), (rx - 9, eye_y - 14)], OUTLINE, 6))
+    out += open_eye(lx, eye_y + 1, 6, 5) + open_eye(rx, eye_y + 1, 6, 5)
+    out.append(stroke_path(f"M{90 - 14} {my + 6} Q90 {my - 8} {90 + 14} {my + 6}", OUTLINE, 5))
+    if k == 3:
+        out += glasses(eye_y, sp)
+    return out
+
+
 def face_svg(k, eating):
     eye_y, sp, my = FEATURES[k]
     lx, rx = 90 - sp, 90 + sp
@@ -532,6 +551,7 @@ def main():
         save(f"cust{k}_hair", HEAD_W, HEAD_H, HAIR[k]())
         save(f"cust{k}_face", HEAD_W, HEAD_H, face_svg(k, False))
         save(f"cust{k}_face_eat", HEAD_W, HEAD_H, face_svg(k, True))
+        save(f"cust{k}_face_cross", HEAD_W, HEAD_H, cross_face_svg(k))
         poly = torso_outline(k)
         skin = neck(k)
         clothes = TORSOS[k](poly)

@@ -70,4 +70,18 @@ std::vector<float> nope() {
   return voice(0.25, kHarmonics, pitch_at, level_at);
 }
 
+std::vector<float> huff() {
+  // A customer who gives up: a low "hmph" that slides down a fifth and trails off, softer and
+  // rounder than the "uh-uh" of a wrong tap so that the two are told apart.
+  const double start = dsp::note_frequency(52);
+  const double end = dsp::note_frequency(45);
+  constexpr double kLength = 0.55;
+  constexpr std::array kHarmonics{1.0, 0.45, 0.25, 0.1};
+  const auto pitch_at = [&](double t) {
+    return glide(t, 0.05, 0.4, start, end) * vibrato(t, 7.0, 0.012, 0.1);
+  };
+  const auto level_at = [&](double t) { return dsp::gate(t, 0.02, 0.2, 0.3); };
+  return voice(kLength, kHarmonics, pitch_at, level_at);
+}
+
 }  // namespace soundgen::sounds

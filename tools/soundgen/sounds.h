@@ -15,6 +15,7 @@ std::vector<float> coins();
 std::vector<float> good_job();
 std::vector<float> try_again();
 std::vector<float> nope();
+std::vector<float> huff();
 
 // voice.cpp
 std::vector<float> greet();

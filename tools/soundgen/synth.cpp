@@ -43,6 +43,7 @@ constexpr std::array kRecipes{
     Recipe{{"tryagain", false}, Levelling::kEffect, sounds::try_again},
     Recipe{{"click", false}, Levelling::kEffect, sounds::click},
     Recipe{{"nope", false}, Levelling::kEffect, sounds::nope},
+    Recipe{{"huff", false}, Levelling::kEffect, sounds::huff},
     Recipe{{"pour", true}, Levelling::kEffect, sounds::pour},
     Recipe{{"drop", false}, Levelling::kEffect, sounds::drop},
     Recipe{{"wipe", false}, Levelling::kEffect, sounds::wipe},

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -77,6 +78,12 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
     engine::GameObject* completion = e.world().find("OrderCompletion");
     return viewIs(e, "FillingCamera") && completion != nullptr && completion->localPosition().x < 1000;
   };
+  // A customer kept waiting shows a cross face.
+  auto impatient = [](Engine& e) {
+    for (int look = 1; look <= 4; ++look)
+      if (!objectsShowing(e, "art/cust" + std::to_string(look) + "_face_cross.svg").empty()) return true;
+    return false;
+  };
   auto delivering = [](Engine& e) { return viewIs(e, "CustomerCamera") && iceCreamWaiting(e); };
   moments_ = {
       still("privacy", showing("PolicyPanel")),
@@ -90,6 +97,8 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
       still("mixing", mixing, 2.0f),
       still("filling", viewing("FillingCamera"), 1.6f),
       still("topped", topped, 1.2f),
+      still("impatient", impatient, 0.8f),
+      still("angry", showing("AngryLeave"), 0.3f),
       still("win", showing("LevelComplete"), 1.5f),
       still("lose", showing("LevelFailed"), 1.5f),
       strip("mixing", mixing, 12, 0.08f),
