@@ -101,7 +101,7 @@ void reportLevel(engine::World& world, engine::JsonWriter& json) {
   auto* level = firstBehaviour<game::TimeManaging>(world);
   if (level == nullptr) return;
   json.key("level").beginObject();
-  json.field("timeLeft", level->timeCount).field("clockRuns", level->timerS);
+  json.field("timeLeft", level->timeCount).field("clockRuns", level->levelRunning());
   json.field("paused", level->paused()).field("over", level->levelOver()).field("won", level->won());
   json.key("panels").beginArray();
   const std::pair<const char*, const engine::ObjectRef*> panels[] = {{"task", &level->TaskPopUp},

@@ -108,7 +108,6 @@ void CustomerHandling::takeOrder() {
   log.info(std::to_string(gm.cone));
   log.info(std::to_string(gm.C_layer));
   log.info("order taken " + self.name());
-  CustomerManager::ispaused(engine()) = false;
 
   engine::GameObject* bubble = myPopUp.get();
   if (IndTimer* timer = countdown.get())

@@ -19,8 +19,8 @@ engine::ComponentRef<CustomerManager>& CustomerManager::instance(engine::Engine&
   return gameContext(engine).customerManager;
 }
 
-bool& CustomerManager::ispaused(engine::Engine& engine) {
-  return gameContext(engine).ordersPaused;
+bool CustomerManager::ispaused(engine::Engine& engine) {
+  return engine.clock().timeScale() == 0;
 }
 
 void CustomerManager::onCreated() {

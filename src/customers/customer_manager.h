@@ -21,8 +21,9 @@ class CustomerManager : public engine::Cloneable<CustomerManager, engine::Behavi
  public:
   // The spawner of the loaded gameplay scene (empty while none is loaded).
   static engine::ComponentRef<CustomerManager>& instance(engine::Engine& engine);
-  // Order countdowns stand still while this is set.
-  static bool& ispaused(engine::Engine& engine);
+  // The game is paused, so order countdowns stand still: read from the clock's time scale, the
+  // one record of the pause.
+  static bool ispaused(engine::Engine& engine);
 
   std::vector<engine::ObjectRef> arrayOfCustomers;  // customer templates
   float timeToCreateCustomer = 2;

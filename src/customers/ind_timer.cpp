@@ -13,6 +13,7 @@
 namespace game {
 
 void IndTimer::onUpdate() {
+  // Scaled time stands still while paused; so must a bar that is already through.
   if (CustomerManager::ispaused(engine())) return;
   engine::GameObject* barObject = FillingBar.get();
   auto* bar = barObject ? barObject->get<engine::SpriteRenderer>() : nullptr;

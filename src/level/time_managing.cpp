@@ -77,7 +77,7 @@ void TimeManaging::onUpdate() {
 }
 
 void TimeManaging::clockStep() {
-  if (!timerS) return;
+  if (!levelRunning()) return;
   // The advert shown as the level opens covers it; the player gets those seconds back.
   if (engine().ads().interstitialShown()) return;
   const GameManager& gm = GameManager::Instance(engine());
@@ -192,31 +192,25 @@ void TimeManaging::SetTimeIfGotcoins() {
 }
 
 bool TimeManaging::paused() const {
-  return LevelPause.activeInHierarchy();
+  return engine().clock().timeScale() == 0;
 }
 
 void TimeManaging::PauseBtn() {
   engine().log().info("paue");
-  timerS = false;
   LevelPause.setActive(true);
-  CustomerManager::ispaused(engine()) = true;
   engine().audio().setPaused(true);
   engine().clock().setTimeScale(0);
 }
 
 void TimeManaging::Continue() {
-  engine().clock().setTimeScale(1);
-  engine().audio().setPaused(false);
-  timerS = true;
   LevelPause.setActive(false);
-  CustomerManager::ispaused(engine()) = false;
+  resumeTimeAndSound();
 }
 
 void TimeManaging::resumeTimeAndSound() {
+  // Also before leaving the scene: the next one must not start frozen.
   engine().clock().setTimeScale(1);
   engine().audio().setPaused(false);
-  // The countdown bars of the next level must not start frozen either.
-  CustomerManager::ispaused(engine()) = false;
 }
 
 void TimeManaging::HomeBtn() {

@@ -21,7 +21,7 @@ class TimeManaging : public engine::Cloneable<TimeManaging, engine::Behaviour> {
   static constexpr float kWarningSeconds = 10;  // the clock turns red and ticks below this
 
   float timeCount = 0;  // seconds left in the level
-  bool timerS = false;  // the clock runs
+  bool timerS = false;  // the level's clock counts: from its first frame to its end
 
   engine::ObjectRef TaskPopUp;
   engine::ComponentRef<engine::Text> TaskText;
@@ -61,8 +61,10 @@ class TimeManaging : public engine::Cloneable<TimeManaging, engine::Behaviour> {
   void CloseBtn();
   void machineSelection(int temp);
 
-  // A level is being played: the clock runs (not paused, not over).
-  bool levelRunning() const { return timerS; }
+  // A level is being played: the clock counts and the game is not paused.
+  bool levelRunning() const { return timerS && !paused(); }
+  // The game is paused. The clock's time scale is the one record of it: the pause panel, the
+  // sound, the order countdowns and the level clock all follow from it.
   bool paused() const;
   bool levelOver() const { return ended_; }
   bool won() const { return won_; }

@@ -26,7 +26,6 @@ struct GameContext {
   engine::ComponentRef<PopUp> popUp;                      // the order bubble created last
   engine::ComponentRef<BgSoundController> music;          // the music object kept across loads
   bool cameraPanning = false;     // the customer-area view follows a drag (off at the level end)
-  bool ordersPaused = false;      // order countdowns stand still (a result panel is up)
   engine::BannerView menuBanner;  // made by the main menu, hidden when the gameplay scene starts
   int interstitialNumber = 1;     // the interstitial shown last, 1 to 3 in turn
 };

@@ -40,7 +40,7 @@ TEST_F(OrderCountdown, StandsStillWhileTheLevelIsPaused) {
   engine::GameObject& customer = *seatCustomers(1)[0];
   takeOrder(customer, {1, 1, 1, 1});
   IndTimer& timer = countdownOf(customer);
-  CustomerManager::ispaused(engine) = true;
+  engine.clock().setTimeScale(0);
   float before = barHeight(timer);
   timer.FillingBar->get<engine::SpriteRenderer>()->size.y = -1;
   runFor(5);

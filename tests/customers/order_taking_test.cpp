@@ -45,7 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, OrderRanges,
 
 TEST_F(OrderTaking, ATapOnACustomerMakesItsOrderTheCurrentOneAndOpensTheCreamStation) {
   engine::GameObject& customer = *seatCustomers(2)[1];
-  CustomerManager::ispaused(engine) = true;
   takeOrder(customer, {4, 3, 2, 5});
 
   EXPECT_EQ(manager().OrderList, std::vector<engine::ObjectRef>{customer});
@@ -53,7 +52,6 @@ TEST_F(OrderTaking, ATapOnACustomerMakesItsOrderTheCurrentOneAndOpensTheCreamSta
   EXPECT_TRUE(log.contains("order taken " + customer.name()));
   const GameManager& gm = GameManager::Instance(engine);
   EXPECT_EQ((OrderKinds{gm.cone, gm.C_layer, gm.Toping, gm.Chunk}), (OrderKinds{4, 3, 2, 5}));
-  EXPECT_FALSE(CustomerManager::ispaused(engine));
 
   // The customer camera hands the main role over to the stations.
   EXPECT_EQ(camera().tag(), "Untagged");

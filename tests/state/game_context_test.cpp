@@ -17,7 +17,7 @@ TEST(GameContext, TwoEnginesInOneProcessShareNothing) {
   engine::Engine second;
   GameManager::Instance(first).lv = 9;
   GameManager::Instance(first).Coins = 5;
-  CustomerManager::ispaused(first) = true;
+  first.clock().setTimeScale(0);
   CamerMovement::CamMove(first) = true;
   auto& spawner = first.world().create("CustomerCamera").add<CustomerManager>();
   first.step(1.0f / 60.0f);
