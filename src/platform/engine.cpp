@@ -103,15 +103,9 @@ void Engine::step(float unscaledDelta) {
 }
 
 namespace {
-// Snapshot of the behaviours alive now: hooks may create or destroy behaviours, and new ones
-// wait for the next frame.
-std::vector<ComponentRef<Behaviour>> snapshotBehaviours(World& world) {
-  std::vector<ComponentRef<Behaviour>> out;
-  const auto& list = world.family(ComponentFamily::Behaviour);
-  out.reserve(list.size());
-  for (Component* c : list)
-    if (c) out.emplace_back(static_cast<Behaviour*>(c));
-  return out;
+// Every entry names a Behaviour: only behaviours join that family or the first-frame list.
+Behaviour* behaviourOf(const ComponentHandle& handle) {
+  return static_cast<Behaviour*>(handle.getBase());
 }
 // An object marked for destruction stays until the end of the frame, but nothing of it acts in
 // the meantime: a hook run then could take an order from a customer that is on its way out.
@@ -120,19 +114,26 @@ bool runsThisFrame(const Behaviour& b) {
 }
 }  // namespace
 
+// Both loops walk a snapshot of the behaviours alive now: hooks may create or destroy
+// behaviours, and new ones wait for the next frame.
 void Engine::runFirstFrameHooks() {
-  for (auto& ref : snapshotBehaviours(world_)) {
-    Behaviour* b = ref.get();
-    if (!b || !b->createdCalled() || b->firstFrameCalled() || !runsThisFrame(*b)) continue;
+  hookSnapshot_.assign(world_.firstFrameWaiting().begin(), world_.firstFrameWaiting().end());
+  for (const ComponentHandle& handle : hookSnapshot_) {
+    Behaviour* b = behaviourOf(handle);
+    if (!b || b->firstFrameCalled() || !runsThisFrame(*b)) continue;
     if (b->createdFrame_ >= clock_.frameCount()) continue;  // created during this frame
     b->firstFrameCalled_ = true;
     b->onFirstFrame();
   }
+  world_.pruneFirstFrameWaiting();
 }
 
 void Engine::runUpdateHooks() {
-  for (auto& ref : snapshotBehaviours(world_)) {
-    Behaviour* b = ref.get();
+  hookSnapshot_.clear();
+  for (Component* c : world_.family(ComponentFamily::Behaviour))
+    if (c) hookSnapshot_.emplace_back(c);
+  for (const ComponentHandle& handle : hookSnapshot_) {
+    Behaviour* b = behaviourOf(handle);
     if (!b || !b->firstFrameCalled() || !runsThisFrame(*b)) continue;
     b->onUpdate();
   }

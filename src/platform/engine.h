@@ -140,6 +140,8 @@ class Engine {
   std::unique_ptr<Ads> ads_;
   std::unique_ptr<AppServices> app_;
   std::function<void(FramePhase)> phaseObserver_;
+  // The behaviours a hook loop walks, kept between frames so the loops allocate nothing.
+  std::vector<ComponentHandle> hookSnapshot_;
 };
 
 }  // namespace engine

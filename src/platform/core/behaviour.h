@@ -89,6 +89,7 @@ class Behaviour : public Component {
   bool createdCalled_ = false;
   bool firstFrameCalled_ = false;
   uint64_t createdFrame_ = 0;
+  uint64_t attachNumber_ = 0;  // counts up over the world's life: the order of family(Behaviour)
 };
 
 }  // namespace engine

@@ -13,6 +13,20 @@ Engine& GameObject::engine() const {
   return world_->engine();
 }
 
+void GameObject::setName(std::string name) {
+  if (name == name_) return;
+  world_->names_.remove(name_, *this);
+  name_ = std::move(name);
+  world_->names_.add(name_, *this);
+}
+
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  world_->tags_.remove(tag_, *this);
+  tag_ = std::move(tag);
+  world_->tags_.add(tag_, *this);
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_) {
     if (!o->active_ || o->template_) return false;
@@ -81,6 +95,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent_) parent_->removeChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transformChanged();
 
   if (keepWorld) {
     localPosition_ = parent_ ? parent_->worldToLocal().apply(worldPos) : worldPos;
@@ -94,44 +109,62 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                    safeDivide(worldScale.z, parentScale.z)};
   }
+  transformChanged();
   if (!wasActive && activeInHierarchy()) world_->onActivated(*this);
 }
 
-Affine GameObject::localToWorld() const {
-  Affine local = Affine::trs(localPosition_, localRotation(), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+const GameObject::WorldTransform& GameObject::worldTransform() const {
+  if (!transformStale_) return cachedWorld_;
+  Quat localRot = localRotation();
+  Affine local = Affine::trs(localPosition_, localRot, localScale_);
+  WorldTransform& w = cachedWorld_;
+  if (parent_) {
+    const WorldTransform& p = parent_->worldTransform();
+    w.matrix = p.matrix * local;
+    w.rotation = p.rotation * localRot;
+    w.scale = {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z};
+  } else {
+    w.matrix = local;
+    w.rotation = localRot;
+    w.scale = localScale_;
+  }
+  w.inverseKnown = false;
+  transformStale_ = false;
+  return w;
 }
 
-Vec3 GameObject::position() const {
-  return parent_ ? parent_->localToWorld().apply(localPosition_) : localPosition_;
+Affine GameObject::worldToLocal() const {
+  const WorldTransform& w = worldTransform();
+  if (!w.inverseKnown) {
+    cachedWorld_.inverse = w.matrix.inverse();
+    cachedWorld_.inverseKnown = true;
+  }
+  return w.inverse;
+}
+
+void GameObject::transformChanged() {
+  if (transformStale_) return;
+  transformStale_ = true;
+  for (GameObject* child : children_) child->transformChanged();
 }
 
 void GameObject::setPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->worldToLocal().apply(world) : world;
-}
-
-Quat GameObject::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation() : localRotation();
+  setLocalPosition(parent_ ? parent_->worldToLocal().apply(world) : world);
 }
 
 void GameObject::setEulerAngles(Vec3 worldDegrees) {
   if (!parent_ || parent_->rotation().toEuler() == Vec3{}) {
-    localEuler_ = worldDegrees;
+    setLocalEulerAngles(worldDegrees);
     return;
   }
-  localEuler_ = (parent_->rotation().inverse() * Quat::fromEuler(worldDegrees)).toEuler();
-}
-
-Vec3 GameObject::lossyScale() const {
-  if (!parent_) return localScale_;
-  Vec3 p = parent_->lossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+  setLocalEulerAngles((parent_->rotation().inverse() * Quat::fromEuler(worldDegrees)).toEuler());
 }
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  componentsChanged();
   world_->registerComponent(ref);
   return ref;
 }

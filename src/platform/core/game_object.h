@@ -14,6 +14,12 @@ namespace engine {
 class Engine;
 class World;
 
+namespace detail {
+// One address per component type: the key of GameObject's lookup memo.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
+}  // namespace detail
+
 // A named, tagged scene object with an active flag, a place in the hierarchy, a transform and
 // components. Owned by its World; everything else holds ObjectRefs.
 class GameObject {
@@ -27,9 +33,9 @@ class GameObject {
   ObjectRef ref() { return ObjectRef(this); }
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return active_; }
@@ -55,22 +61,33 @@ class GameObject {
   bool isDescendantOf(const GameObject* ancestor) const;
 
   // Transform: local values as set; world values derived through the parents.
+  // The world values are worked out once and kept until this object or an ancestor moves, so an
+  // object that stands still costs no Euler-to-matrix work however often it is asked.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    transformChanged();
+  }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void setLocalEulerAngles(Vec3 degrees) { localEuler_ = degrees; }
+  void setLocalEulerAngles(Vec3 degrees) {
+    localEuler_ = degrees;
+    transformChanged();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    transformChanged();
+  }
   Quat localRotation() const { return Quat::fromEuler(localEuler_); }
 
-  Vec3 position() const;
+  Vec3 position() const { return worldTransform().matrix.t; }
   void setPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const { return worldTransform().rotation; }
   Vec3 eulerAngles() const { return rotation().toEuler(); }
   void setEulerAngles(Vec3 worldDegrees);
-  Vec3 lossyScale() const;
-  Affine localToWorld() const;
-  Affine worldToLocal() const { return localToWorld().inverse(); }
+  Vec3 lossyScale() const { return worldTransform().scale; }
+  Affine localToWorld() const { return worldTransform().matrix; }
+  Affine worldToLocal() const;
 
   // Components.
   template <class T, class... Args>
@@ -80,11 +97,22 @@ class GameObject {
     attach(std::move(component));
     return ref;
   }
+  // The first component of the type. Answers are remembered until the components change, so
+  // the per-frame lookups of systems and behaviours cost a short scan, not a dynamic_cast each.
   template <class T>
   T* get() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
-    return nullptr;
+    const void* type = &detail::kComponentTypeKey<T>;
+    for (const Lookup& known : lookups_)
+      if (known.type == type) return static_cast<T*>(known.found);
+    T* found = nullptr;
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) {
+        found = t;
+        break;
+      }
+    }
+    lookups_.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
   }
   template <class T>
   std::vector<T*> getAll() const {
@@ -120,6 +148,25 @@ class GameObject {
   GameObject(World& world, std::string name);
   void removeChild(GameObject* child);
 
+  // The world transform as last worked out from the local values up the parent chain.
+  struct WorldTransform {
+    Affine matrix;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+    Affine inverse;
+    bool inverseKnown = false;
+  };
+  const WorldTransform& worldTransform() const;
+  // Forgets the world transform of this object and everything below it.
+  void transformChanged();
+  // Components were added or one is going: remembered lookups no longer hold.
+  void componentsChanged() const { lookups_.clear(); }
+
+  struct Lookup {
+    const void* type;
+    void* found;  // the T* of that type, or null
+  };
+
   World* world_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -132,7 +179,11 @@ class GameObject {
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_{1, 1, 1};
+  // A stale object's descendants are stale too, so marking stops at the first stale one.
+  mutable WorldTransform cachedWorld_;
+  mutable bool transformStale_ = true;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
 };

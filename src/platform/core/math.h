@@ -71,6 +71,7 @@ struct Affine {
   Affine inverse() const;
   friend Affine operator*(const Affine& a, const Affine& b);
   Vec3 column(int c) const { return {m[c][0], m[c][1], m[c][2]}; }
+  friend bool operator==(const Affine& a, const Affine& b) = default;
 };
 
 }  // namespace engine

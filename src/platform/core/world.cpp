@@ -17,6 +17,8 @@ void World::clear() {
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
   pendingCreated_.clear();
+  firstFrameWaiting_.clear();
+  firstFrameWaitingOrder_.clear();
   compactFamilies();
 }
 
@@ -38,6 +40,8 @@ GameObject& World::allocate(std::string name) {
   slot.object.reset(new GameObject(*this, std::move(name)));
   slot.object->slot_ = index;
   slot.object->generation_ = slot.generation;
+  names_.add(slot.object->name(), *slot.object);
+  tags_.add(slot.object->tag(), *slot.object);
   ++liveObjects_;
   return *slot.object;
 }
@@ -69,24 +73,21 @@ Component* World::resolveComponent(uint32_t index, uint32_t generation) const {
 }
 
 GameObject* World::find(std::string_view name) const {
-  for (const auto& slot : objects_)
-    if (slot.object && slot.object->name() == name && slot.object->activeInHierarchy())
-      return slot.object.get();
+  for (GameObject* o : names_.under(name))
+    if (o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-  for (const auto& slot : objects_)
-    if (slot.object && slot.object->tag() == tag && slot.object->activeInHierarchy())
-      return slot.object.get();
+  for (GameObject* o : tags_.under(tag))
+    if (o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (const auto& slot : objects_)
-    if (slot.object && slot.object->tag() == tag && slot.object->activeInHierarchy())
-      out.push_back(slot.object.get());
+  for (GameObject* o : tags_.under(tag))
+    if (o->activeInHierarchy()) out.push_back(o);
   return out;
 }
 
@@ -117,7 +118,9 @@ void World::registerComponent(Component& component) {
   component.slot_ = index;
   component.generation_ = components_[index].generation;
   families_[static_cast<size_t>(component.family())].push_back(&component);
-  if (auto* b = dynamic_cast<Behaviour*>(&component); b && component.gameObject().activeInHierarchy()) {
+  auto* b = dynamic_cast<Behaviour*>(&component);
+  if (b) b->attachNumber_ = ++creationCounter_;
+  if (b && component.gameObject().activeInHierarchy()) {
     if (suspendCreated_ > 0)
       pendingCreated_.emplace_back(&component);
     else
@@ -147,7 +150,32 @@ void World::runCreatedFor(Component& component) {
   if (!b || b->createdCalled_ || b->destroyPending()) return;
   b->createdCalled_ = true;
   b->createdFrame_ = frame_;
+  waitForFirstFrame(*b);
   b->onCreated();
+}
+
+void World::waitForFirstFrame(Behaviour& behaviour) {
+  // Only members of the behaviour family get per-frame hooks at all.
+  if (behaviour.family() != ComponentFamily::Behaviour) return;
+  // Nearly always the newest behaviour, so the search ends at once.
+  auto at = std::upper_bound(firstFrameWaitingOrder_.begin(), firstFrameWaitingOrder_.end(),
+                             behaviour.attachNumber_);
+  auto offset = at - firstFrameWaitingOrder_.begin();
+  firstFrameWaitingOrder_.insert(at, behaviour.attachNumber_);
+  firstFrameWaiting_.insert(firstFrameWaiting_.begin() + offset, ComponentHandle(&behaviour));
+}
+
+void World::pruneFirstFrameWaiting() {
+  size_t kept = 0;
+  for (size_t i = 0; i < firstFrameWaiting_.size(); ++i) {
+    auto* b = static_cast<Behaviour*>(firstFrameWaiting_[i].getBase());
+    if (!b || b->firstFrameCalled()) continue;
+    firstFrameWaiting_[kept] = firstFrameWaiting_[i];
+    firstFrameWaitingOrder_[kept] = firstFrameWaitingOrder_[i];
+    ++kept;
+  }
+  firstFrameWaiting_.resize(kept);
+  firstFrameWaitingOrder_.resize(kept);
 }
 
 void World::runCreated(GameObject& object) {
@@ -218,7 +246,7 @@ GameObject& World::copy(const GameObject& original, const CopyPlacement& placeme
   std::function<GameObject&(const GameObject&, GameObject*)> copyNode =
       [&](const GameObject& from, GameObject* parent) -> GameObject& {
     GameObject& to = allocate(from.name());
-    to.tag_ = from.tag_;
+    to.setTag(from.tag_);
     to.active_ = from.active_;
     to.localPosition_ = from.localPosition_;
     to.localEuler_ = from.localEuler_;
@@ -263,6 +291,7 @@ void World::destroy(GameObject& object) {
 void World::destroy(Component& component) {
   if (component.destroyPending_) return;
   component.destroyPending_ = true;
+  if (component.owner_) component.owner_->componentsChanged();
   componentDestroyQueue_.emplace_back(&component);
 }
 
@@ -274,8 +303,11 @@ void World::free(GameObject& object) {
     releaseComponent(**it);
   }
   object.components_.clear();
+  object.componentsChanged();
   if (object.parent_) object.parent_->removeChild(&object);
   object.parent_ = nullptr;
+  names_.remove(object.name_, object);
+  tags_.remove(object.tag_, object);
   auto& slot = objects_[object.slot_];
   ++slot.generation;
   freeObjectSlots_.push_back(object.slot_);
@@ -296,6 +328,7 @@ void World::flushDestroyed() {
       releaseComponent(*c);
       auto& list = owner.components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+      owner.componentsChanged();
     }
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();

@@ -13,6 +13,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_index.h"
 
 namespace engine {
 
@@ -87,6 +88,12 @@ class World {
   void resumeCreatedHooks();
   void onActivated(GameObject& object);
 
+  // Behaviours whose created hook ran and whose first-frame hook has not, in attach order (the
+  // order of family(Behaviour)), so the engine need not look at every behaviour each frame.
+  // Entries whose hook has run since, or that were freed, go at the next pruneFirstFrameWaiting.
+  const std::vector<ComponentHandle>& firstFrameWaiting() const { return firstFrameWaiting_; }
+  void pruneFirstFrameWaiting();
+
   uint64_t frame() const { return frame_; }
   void setFrame(uint64_t frame) { frame_ = frame; }
 
@@ -109,10 +116,13 @@ class World {
   void free(GameObject& object);
   void runCreated(GameObject& object);
   void runCreatedFor(Component& component);
+  void waitForFirstFrame(Behaviour& behaviour);
   void compactFamilies();
 
   Engine* engine_;
   std::vector<ObjectSlot> objects_;
+  ObjectIndex names_;
+  ObjectIndex tags_;
   std::vector<uint32_t> freeObjectSlots_;
   std::vector<ComponentSlot> components_;
   std::vector<uint32_t> freeComponentSlots_;
@@ -121,6 +131,8 @@ class World {
   std::vector<ObjectRef> destroyQueue_;
   std::vector<ComponentHandle> componentDestroyQueue_;
   std::vector<ComponentHandle> pendingCreated_;
+  std::vector<ComponentHandle> firstFrameWaiting_;
+  std::vector<uint64_t> firstFrameWaitingOrder_;  // attach numbers of the entries above
   int suspendCreated_ = 0;
   size_t liveObjects_ = 0;
   uint64_t frame_ = 0;

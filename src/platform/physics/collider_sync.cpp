@@ -60,6 +60,16 @@ void PhysicsBackend::syncCollider(Collider2D& collider) {
     warnOnce(collider, "has a transform that is not a finite number; it is left out of the simulation");
     return;
   }
+  ColliderRecord::ShapeInputs inputs{collider.localOutline(), collider.offset,
+                                     collider.gameObject().localToWorld(), frame};
+  auto known = colliders_.find(keyOf(collider));
+  if (known != colliders_.end() && known->second.owner == ComponentHandle(owner) &&
+      known->second.builtFrom == inputs) {
+    // Nothing the shape depends on changed since the last step: only the surface may have.
+    updateSurface(known->second, collider);
+    known->second.seen = syncCount_;
+    return;
+  }
   ConvexShape shape = shapeInFrame(collider, frame);
   if (shape.problem != ShapeProblem::None) {
     if (shape.problem != ShapeProblem::Collapsed)
@@ -75,6 +85,7 @@ void PhysicsBackend::syncCollider(Collider2D& collider) {
   ColliderRecord& record =
       it == colliders_.end() ? createCollider(collider, owner, ownerBody, frame, shape) : it->second;
   if (it != colliders_.end()) updateCollider(record, collider, frame, shape);
+  record.builtFrom = std::move(inputs);
   record.seen = syncCount_;
 }
 
@@ -115,8 +126,7 @@ ColliderRecord& PhysicsBackend::createCollider(Collider2D& collider, Rigidbody2D
   return record;
 }
 
-void PhysicsBackend::updateCollider(ColliderRecord& record, Collider2D& collider, const Pose& frame,
-                                    const ConvexShape& shape) {
+void PhysicsBackend::updateSurface(ColliderRecord& record, Collider2D& collider) {
   b2Fixture& fixture = *record.fixture;
   if (fixture.IsSensor() != collider.isTrigger) fixture.SetSensor(collider.isTrigger);
   fixture.SetFriction(nonNegative(collider.friction));
@@ -125,6 +135,12 @@ void PhysicsBackend::updateCollider(ColliderRecord& record, Collider2D& collider
     record.density = density;
     markMassDirty(record.owner);
   }
+}
+
+void PhysicsBackend::updateCollider(ColliderRecord& record, Collider2D& collider, const Pose& frame,
+                                    const ConvexShape& shape) {
+  updateSurface(record, collider);
+  b2Fixture& fixture = *record.fixture;
   bool moved = record.ownsBody && !(frame == record.followedPose);
   bool reshaped = !sameCorners(record.corners, shape.corners);
   if (reshaped) {

@@ -56,6 +56,16 @@ struct ColliderRecord {
   std::vector<b2Vec2> corners;
   float density = 1;
   uint64_t seen = 0;
+  // What the shape was last built from. The same outline, offset, transform and body frame give
+  // the same corners, so a collider that did not move skips the hull (most of them, most frames).
+  struct ShapeInputs {
+    std::vector<Vec2> outline;
+    Vec2 offset;
+    Affine toWorld;
+    Pose frame;
+    friend bool operator==(const ShapeInputs&, const ShapeInputs&) = default;
+  };
+  ShapeInputs builtFrom;
 };
 
 inline ColliderRecord* recordOf(b2Fixture* fixture) {
@@ -115,6 +125,7 @@ class PhysicsBackend {
                                  const Pose& frame, const ConvexShape& shape);
   void updateCollider(ColliderRecord& record, Collider2D& collider, const Pose& frame,
                       const ConvexShape& shape);
+  void updateSurface(ColliderRecord& record, Collider2D& collider);
   std::map<HandleKey, ColliderRecord>::iterator removeCollider(
       std::map<HandleKey, ColliderRecord>::iterator it);
   // Forgets the fixtures on a body that is about to be destroyed (Box2D frees them with it).

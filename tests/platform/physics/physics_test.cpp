@@ -44,6 +44,23 @@ TEST_F(PhysicsTest, PieceFallsUnderGravityAndComesToRestOnTheFloorWhateverHoldsT
   }
 }
 
+TEST_F(PhysicsTest, PlainColliderMovedThroughItsParentOrResizedIsMetWhereItNowIs) {
+  GameObject& shelf = world.create("shelf");
+  BoxCollider2D& board = addBox("board", {0, -0.5f}, {10, 1}, std::nullopt);
+  board.gameObject().setParent(&shelf);
+  GameObject& piece = addPiece("piece", {1, 1});
+  steps(120);
+  EXPECT_NEAR(y(piece), kRestY, 0.02f);
+  // Only the parent moves; the board's own transform stays as it was.
+  shelf.setLocalPosition({0, -1, 0});
+  steps(120);
+  EXPECT_NEAR(y(piece), kRestY - 1, 0.02f);
+  // Narrowed to under a unit wide: the piece at x 1 is no longer over it.
+  board.size = {1, 1};
+  steps(60);
+  EXPECT_LT(y(piece), kRestY - 2);
+}
+
 TEST_F(PhysicsTest, TiltedPieceTipsOverAndLandsFlatWithItsTurnWrittenBack) {
   addFloor();
   GameObject& piece = addPiece("piece", {0, 1});

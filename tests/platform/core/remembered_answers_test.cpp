@@ -1,0 +1,195 @@
+// The world remembers answers that are asked for far more often than they change: world
+// transforms, component lookups, objects by name and tag, behaviours still waiting for their
+// first frame. Each remembered answer must be the one a fresh computation would give, whatever
+// changed in between.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gFirstFrames;
+
+struct FirstFrameNote : Cloneable<FirstFrameNote, Behaviour> {
+  void onFirstFrame() override { gFirstFrames.push_back(gameObject().name()); }
+};
+
+class RememberedAnswersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gFirstFrames.clear(); }
+  Engine engine;
+  World& world = engine.world();
+  void step() { engine.step(1 / 60.f); }
+};
+
+// The same local values as `o` and each of its ancestors, on fresh objects that have worked out
+// nothing yet.
+GameObject& freshChainLike(World& world, const GameObject& o) {
+  GameObject* parent = o.parent() ? &freshChainLike(world, *o.parent()) : nullptr;
+  GameObject& fresh = world.create("fresh", parent);
+  fresh.setLocalPosition(o.localPosition());
+  fresh.setLocalEulerAngles(o.localEulerAngles());
+  fresh.setLocalScale(o.localScale());
+  return fresh;
+}
+
+TEST_F(RememberedAnswersTest, WorldTransformReadBeforeAChangeAboveItFollowsTheChange) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& top, GameObject& middle, GameObject& leaf, GameObject& other)> change;
+  };
+  const Case cases[] = {
+      {"top moved",
+       [](GameObject& top, GameObject&, GameObject&, GameObject&) {
+         top.setLocalPosition({4, -2, 1});
+       }},
+      {"top turned",
+       [](GameObject& top, GameObject&, GameObject&, GameObject&) {
+         top.setLocalEulerAngles({0, 180, 30});
+       }},
+      {"middle scaled",
+       [](GameObject&, GameObject& m, GameObject&, GameObject&) {
+         m.setLocalScale({2, 0.5f, 1});
+       }},
+      {"leaf placed in world",
+       [](GameObject&, GameObject&, GameObject& leaf, GameObject&) {
+         leaf.setPosition({7, 7, 0});
+       }},
+      {"leaf turned in world",
+       [](GameObject&, GameObject&, GameObject& leaf, GameObject&) {
+         leaf.setEulerAngles({0, 0, 45});
+       }},
+      {"middle moved under another parent, world kept",
+       [](GameObject&, GameObject& m, GameObject&, GameObject& other) { m.setParent(&other, true); }},
+      {"middle moved under another parent, local kept",
+       [](GameObject&, GameObject& m, GameObject&, GameObject& other) { m.setParent(&other, false); }},
+      {"new parent moved after the move",
+       [](GameObject&, GameObject& m, GameObject&, GameObject& other) {
+         m.setParent(&other, false);
+         m.localToWorld();
+         other.setLocalEulerAngles({0, 0, -60});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& top = world.create("top");
+    top.setLocalPosition({1, 2, 0});
+    top.setLocalEulerAngles({0, 0, 10});
+    GameObject& middle = world.create("middle", &top);
+    middle.setLocalPosition({0.5f, 0, 0});
+    GameObject& leaf = world.create("leaf", &middle);
+    leaf.setLocalPosition({0, 1, 0});
+    leaf.setLocalScale({1.5f, 1.5f, 1});
+    GameObject& other = world.create("other");
+    other.setLocalPosition({-3, 0, 0});
+    other.setLocalScale({0.5f, 0.5f, 1});
+    // Every world value read once, so each is remembered before the change.
+    for (GameObject* o : {&top, &middle, &leaf, &other}) (void)o->worldToLocal(), (void)o->lossyScale();
+
+    c.change(top, middle, leaf, other);
+
+    const GameObject& fresh = freshChainLike(world, leaf);
+    EXPECT_EQ(leaf.localToWorld(), fresh.localToWorld());
+    EXPECT_EQ(leaf.worldToLocal(), fresh.worldToLocal());
+    EXPECT_EQ(leaf.position(), fresh.position());
+    EXPECT_EQ(leaf.eulerAngles(), fresh.eulerAngles());
+    EXPECT_EQ(leaf.lossyScale(), fresh.lossyScale());
+    for (GameObject* root : world.roots()) root->destroy();
+    world.flushDestroyed();
+  }
+}
+
+TEST_F(RememberedAnswersTest, ComponentLookupSeesAdditionsAndDestructionsAtOnce) {
+  GameObject& o = world.create("o");
+  EXPECT_EQ(o.get<BoxCollider2D>(), nullptr);
+  auto& box = o.add<BoxCollider2D>();
+  EXPECT_EQ(o.get<BoxCollider2D>(), &box);
+  EXPECT_EQ(o.get<Collider2D>(), &box);  // found as its base type too
+  EXPECT_EQ(o.get<SpriteRenderer>(), nullptr);
+  box.destroy();
+  // Asked to go: no longer found, although it lives until the end of the frame.
+  EXPECT_EQ(o.get<Collider2D>(), nullptr);
+  auto& polygon = o.add<PolygonCollider2D>();
+  EXPECT_EQ(o.get<Collider2D>(), &polygon);
+  world.flushDestroyed();
+  EXPECT_EQ(o.get<Collider2D>(), &polygon);
+  EXPECT_EQ(o.get<BoxCollider2D>(), nullptr);
+  GameObject& copy = world.copy(o);
+  EXPECT_EQ(copy.get<Collider2D>(), copy.get<PolygonCollider2D>());
+  EXPECT_NE(copy.get<Collider2D>(), &polygon);
+}
+
+// What a walk over every slot gives; the lookups must agree with it.
+GameObject* scanForName(World& world, const std::string& name) {
+  for (GameObject* o : world.allObjects())
+    if (o->name() == name && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+std::vector<GameObject*> scanForTag(World& world, const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* o : world.allObjects())
+    if (o->tag() == tag && o->activeInHierarchy()) out.push_back(o);
+  return out;
+}
+
+TEST_F(RememberedAnswersTest, NameAndTagLookupsAgreeWithAWalkOverEverySlot) {
+  GameObject& a = world.create("Seat");
+  GameObject& b = world.create("Seat");
+  GameObject& c = world.create("Seat");
+  for (GameObject* o : {&a, &b, &c}) o->setTag("seat");
+  EXPECT_EQ(world.find("Seat"), &a);
+  a.destroy();
+  world.flushDestroyed();
+  // The freed first slot is taken again: the newcomer comes first, as in a walk over the slots.
+  GameObject& d = world.create("Seat");
+  d.setTag("seat");
+  EXPECT_EQ(world.find("Seat"), scanForName(world, "Seat"));
+  EXPECT_EQ(world.find("Seat"), &d);
+  EXPECT_EQ(world.findAllWithTag("seat"), scanForTag(world, "seat"));
+
+  d.setName("Chair");
+  EXPECT_EQ(world.find("Seat"), &b);
+  EXPECT_EQ(world.find("Chair"), &d);
+  b.setActive(false);
+  EXPECT_EQ(world.find("Seat"), &c);
+  b.setTag("spare");
+  EXPECT_EQ(world.findWithTag("spare"), nullptr);  // inactive
+  b.setActive(true);
+  EXPECT_EQ(world.findWithTag("spare"), &b);
+  EXPECT_EQ(world.findAllWithTag("seat"), scanForTag(world, "seat"));
+
+  GameObject& copy = world.copy(c);
+  EXPECT_EQ(world.findAllWithTag("seat"), scanForTag(world, "seat"));
+  EXPECT_EQ(world.findAllWithTag("seat").back(), &copy);
+}
+
+TEST_F(RememberedAnswersTest, BehavioursWaitingForTheirFirstFrameStartInAttachOrder) {
+  GameObject& late = world.create("late");
+  late.setActive(false);
+  late.add<FirstFrameNote>();  // attached first, created only once its object is switched on
+  world.create("early").add<FirstFrameNote>();
+  step();
+  EXPECT_EQ(gFirstFrames, (std::vector<std::string>{"early"}));
+  world.create("newest").add<FirstFrameNote>();
+  late.setActive(true);
+  step();
+  EXPECT_EQ(gFirstFrames, (std::vector<std::string>{"early", "late", "newest"}));
+  auto& disabled = world.create("disabled").add<FirstFrameNote>();
+  disabled.setEnabled(false);
+  step();
+  step();
+  disabled.setEnabled(true);
+  step();
+  EXPECT_EQ(gFirstFrames.back(), "disabled");
+}
+
+}  // namespace
