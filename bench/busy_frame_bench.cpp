@@ -5,210 +5,25 @@
 // one run so the ratio holds on a loaded machine. The engine step at that moment is measured
 // too, so step + draw is the whole frame. The customer area seen from its own camera, with the
 // same crowd and particles, is the second case.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <sstream>
-#include <string>
-#include <vector>
 
-#include "app/script_driver.h"
-#include "game_bench_session.h"
-#include "platform/core/game_object.h"
-#include "platform/core/world.h"
-#include "platform/particles/particle_emitter.h"
+#include "busy_scene.h"
 #include "platform/particles/particle_systems.h"
-#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_cache.h"
-#include "platform/render/transform_mapping.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 
 namespace {
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kBusyLevel = 10;
-// Eight seats fill one every two seconds; by then every customer has sat down.
-constexpr const char* kFillTheSeats = "wait 20\n";
-// The customer on the middle seat, in front of the customer-area camera.
-constexpr const char* kTakeAnOrder = "tap-world 0 0.2\nwait 2\n";
-
-// One textured rectangle of the bare loop.
-struct BareItem {
-  SDL_Texture* texture = nullptr;  // none: a flat rectangle
-  SDL_FRect at{};
-  double degrees = 0;
-  SDL_RendererFlip flip = SDL_FLIP_NONE;
-  Color color;
-};
-
-float degreesOf(const Affine2& toOutput) {
-  // Output y points down, so a turn the world calls positive is negative on screen.
-  return std::atan2(toOutput.axisX.y, toOutput.axisX.x) * 57.29578f;
-}
-
-bool mirrored(const Affine2& toOutput) {
-  return toOutput.axisX.x * toOutput.axisY.y - toOutput.axisX.y * toOutput.axisY.x > 0;
-}
-
-// The camera a canvas element is drawn by: its canvas's camera, else the main camera.
-const Camera* cameraOf(const GameObject& object, Engine& engine) {
-  for (const GameObject* o = &object; o != nullptr; o = o->parent())
-    if (const Canvas* canvas = o->get<Canvas>())
-      return canvas->camera.get() ? canvas->camera.get() : engine.mainCamera();
-  return nullptr;
-}
-
-// Everything the frame draws, as textures at output rectangles, gathered once from the scene so
-// the bare loop only copies.
-class BareFrame {
- public:
-  BareFrame(Engine& engine, Renderer& renderer) : engine_(engine), renderer_(renderer) {
-    const Letterbox box = Letterbox::identity(engine.screen());
-    std::vector<const Camera*> cameras;
-    for (Component* c : engine.world().family(ComponentFamily::Camera))
-      if (auto* camera = dynamic_cast<const Camera*>(c); camera && camera->isActiveAndEnabled())
-        cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
-    for (const Camera* camera : cameras) gather(*camera, cameraToOutput(*camera, box));
-  }
-
-  void draw() const {
-    SDL_Renderer* r = renderer_.target();
-    SDL_SetRenderDrawColor(r, 191, 232, 255, 255);
-    SDL_RenderClear(r);
-    for (const BareItem& item : items_) {
-      auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
-      if (!item.texture) {
-        SDL_SetRenderDrawColor(r, byte(item.color.r), byte(item.color.g), byte(item.color.b),
-                               byte(item.color.a));
-        SDL_RenderFillRectF(r, &item.at);
-        continue;
-      }
-      SDL_SetTextureColorMod(item.texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
-      SDL_SetTextureAlphaMod(item.texture, byte(item.color.a));
-      SDL_RenderCopyExF(r, item.texture, nullptr, &item.at, item.degrees, nullptr, item.flip);
-    }
-  }
-  int size() const { return static_cast<int>(items_.size()); }
-  // Screens' worth of pixels the frame covers: a software renderer pays for every one of them.
-  double overdraw() const {
-    const Screen& s = engine_.screen();
-    double covered = 0;
-    for (const BareItem& item : items_) {
-      double w = std::min<double>(item.at.x + item.at.w, s.width) - std::max<double>(item.at.x, 0);
-      double h = std::min<double>(item.at.y + item.at.h, s.height) - std::max<double>(item.at.y, 0);
-      if (w > 0 && h > 0) covered += w * h;
-    }
-    return covered / (static_cast<double>(s.width) * s.height);
-  }
-
- private:
-  void gather(const Camera& camera, const Affine2& worldToOutput) {
-    for (Component* c : engine_.world().family(ComponentFamily::Renderer)) {
-      if (!c->isActiveAndEnabled()) continue;
-      const GameObject& object = c->gameObject();
-      if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
-        if (!sprite->sprite.empty())
-          addPicture(sprite->sprite.picture, sprite->drawnSize(), worldToOutput.after(objectToWorld(object)),
-                     sprite->finalColor(), sprite->flipX);
-      }
-    }
-    std::vector<WorldQuad> quads;
-    engine_.particles().appendQuads(quads);
-    for (const WorldQuad& q : quads) {
-      float turn = q.rotationDegrees * 0.01745329f;
-      Affine2 place{
-          {q.centre.x, q.centre.y}, {std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}};
-      addPicture(q.sprite.picture, q.size, worldToOutput.after(place), q.color, false);
-    }
-    for (Component* c : engine_.world().family(ComponentFamily::Renderer)) {
-      if (!c->isActiveAndEnabled() || cameraOf(c->gameObject(), engine_) != &camera) continue;
-      Affine2 toOutput = worldToOutput.after(objectToWorld(c->gameObject()));
-      if (auto* image = dynamic_cast<const Image*>(c))
-        addPicture(image->sprite.picture, image->size, toOutput, image->color, false);
-      if (auto* text = dynamic_cast<const Text*>(c)) addText(*text, toOutput);
-    }
-  }
-
-  void addPicture(const std::string& picture, Vec2 size, const Affine2& toOutput, Color color, bool flipX) {
-    BareItem item;
-    item.at = rectangle(size, toOutput);
-    if (!onScreen(item.at)) return;
-    if (!picture.empty()) item.texture = renderer_.pictures().get(picture, {item.at.w, item.at.h}).texture;
-    item.degrees = degreesOf(toOutput);
-    item.flip = flipX != mirrored(toOutput) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    item.color = color;
-    items_.push_back(item);
-  }
-
-  // The label as the renderer asks the text cache for it, so both draw the very same texture.
-  void addText(const Text& text, const Affine2& toOutput) {
-    if (text.text.empty() || text.fontSize <= 0) return;
-    TextRequest request;
-    request.text = text.text;
-    request.bold = text.bold;
-    request.pixelSize = TextCache::rasterFontSize(text.fontSize * toOutput.scaleY());
-    if (request.pixelSize <= 0) return;
-    float texelsPerUnit = static_cast<float>(request.pixelSize) / text.fontSize;
-    request.align = text.alignment;
-    request.wrapWidth = std::max(1, static_cast<int>(text.size.x * texelsPerUnit));
-    if (text.outlineWidth > 0)
-      request.outline = std::max(1, static_cast<int>(std::round(text.outlineWidth * texelsPerUnit)));
-    const TextTexture* label = renderer_.texts().get(request);
-    if (!label || label->blank) return;
-    Vec2 centre = toOutput.apply({0, 0});
-    float w = static_cast<float>(label->width), h = static_cast<float>(label->height);
-    SDL_FRect at{centre.x - w / 2, centre.y - h / 2, w, h};
-    if (!onScreen(at)) return;
-    if (label->outline) items_.push_back({label->outline, at, 0, SDL_FLIP_NONE, text.outlineColor});
-    items_.push_back({label->fill, at, 0, SDL_FLIP_NONE, text.color});
-  }
-
-  static SDL_FRect rectangle(Vec2 size, const Affine2& toOutput) {
-    Vec2 centre = toOutput.apply({0, 0});
-    float w = std::fabs(size.x) * toOutput.scaleX(), h = std::fabs(size.y) * toOutput.scaleY();
-    return {centre.x - w / 2, centre.y - h / 2, w, h};
-  }
-  bool onScreen(const SDL_FRect& at) const {
-    const Screen& s = engine_.screen();
-    return at.w > 0 && at.h > 0 && at.x + at.w >= 0 && at.y + at.h >= 0 &&
-           at.x <= static_cast<float>(s.width) && at.y <= static_cast<float>(s.height);
-  }
-
-  Engine& engine_;
-  Renderer& renderer_;
-  std::vector<BareItem> items_;
-};
-
-// The crowd, reached through the script driver's taps as a player would reach it.
-bool setUp(bench::GameBenchSession& game, bool takeAnOrder) {
-  app::DriverHost host;
-  host.stepFrame = [&game] { game.frame(false); };
-  std::ostringstream ignored;
-  app::ScriptDriver driver(game.engine(), host, ignored, 60);
-  std::istringstream script(std::string(kFillTheSeats) + (takeAnOrder ? kTakeAnOrder : ""));
-  if (driver.run(script, true) != app::ScriptOutcome::Finished) return false;
-  for (GameObject* object : game.engine().world().allObjects())
-    if (auto* emitter = object->get<ParticleEmitter>(); emitter && object->activeInHierarchy())
-      emitter->play();
-  // A second of emission, so the particles are out in numbers.
-  for (int i = 0; i < 60; ++i) game.frame(false);
-  return true;
-}
+using bench::BareFrame;
+using bench::kBusyLevel;
 
 // Argument: 1 for the station, 0 for the customer area.
 void BM_BusiestFrameRendererToBareSdl(benchmark::State& state) {
   bench::GameBenchSession game(kBusyLevel);
-  if (!game.ok() || !setUp(game, state.range(0) != 0)) {
+  if (!game.ok() || !bench::setUpBusyScene(game, state.range(0) != 0)) {
     state.SkipWithError("the crowded scene could not be set up");
     return;
   }
@@ -242,7 +57,7 @@ void BM_BusiestFrameRendererToBareSdl(benchmark::State& state) {
 // without drawing. The scene moves on, so this is a few seconds of the crowded level.
 void BM_BusiestFrameStep(benchmark::State& state) {
   bench::GameBenchSession game(kBusyLevel);
-  if (!game.ok() || !setUp(game, state.range(0) != 0)) {
+  if (!game.ok() || !bench::setUpBusyScene(game, state.range(0) != 0)) {
     state.SkipWithError("the crowded scene could not be set up");
     return;
   }

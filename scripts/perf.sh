@@ -5,18 +5,21 @@
 #
 #   scripts/perf.sh [all|machine|startup|simulation|frame|memory]    (default: all)
 #
-# RUNS (default 11) sets how many times each start-up case runs; BUILD_DIR the build folder.
+# RUNS (default 11) sets how many times each start-up case runs; BUILD_DIR the build folder
+# (default build-release, configured as a Release build). Pin it to two cores for steadier
+# figures: taskset -c 2,3 scripts/perf.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
 runs=${RUNS:-11}
-build_dir=${BUILD_DIR:-build}
+build_dir=${BUILD_DIR:-build-release}
 bin=$build_dir/icecream
 bench=$build_dir/icecream_bench
+minimal=$build_dir/icecream_minimal_sdl
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-./scripts/build.sh >/dev/null
+BUILD_DIR=$build_dir ./scripts/build.sh -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 want() { [[ $what == all || $what == "$1" ]]; }
 
@@ -51,6 +54,16 @@ if want machine; then
 fi
 
 if want startup; then
+  echo "== start-up against the minimal SDL2 program (bench/minimal_sdl: one SVG at 1200x800, one TTF,"
+  echo "   one frame, its PNG), the two run in turn $runs times; medians (ms) and their ratio"
+  for _ in $(seq "$runs"); do
+    rm -rf "$tmp/data"
+    echo "game $(wall_ms "$bin" --headless --quiet --data-dir "$tmp/data" --screenshot "$tmp/shot.png" --after 0)"
+    echo "minimal $(wall_ms "$minimal" assets/art/menu_bg.svg assets/fonts/Quicksand-Bold.ttf "$tmp/minimal.png")"
+  done >"$tmp/startup.txt"
+  game=$(awk '$1 == "game" { print $2 }' "$tmp/startup.txt" | median)
+  least=$(awk '$1 == "minimal" { print $2 }' "$tmp/startup.txt" | median)
+  awk -v g="$game" -v m="$least" 'BEGIN { printf "first drawn menu + PNG: %s ms, minimal SDL2 program: %s ms, ratio %.2f\n", g, m, g / m }'
   echo "== start-up, median of $runs runs (ms)"
   common=(--headless --quiet --data-dir "$tmp/data")
   echo "process only (--version):                 $(median_ms "$bin" --version)"
@@ -79,7 +92,14 @@ fi
 
 if want frame; then
   echo "== busiest frame: Renderer against bare SDL copies of the same textures (ratio), and the engine step"
-  "$bench" --benchmark_filter='BM_BusiestFrame' 2>/dev/null | grep -E '^BM_'
+  "$bench" --benchmark_filter='BM_BusiestFrame(RendererToBareSdl|Step)' 2>/dev/null | grep -E '^BM_'
+  echo "-- the same frame in a window through the window's renderer, CPU time of the drawing thread"
+  if command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" --benchmark_filter='BM_BusiestFrameInAWindow' 2>/dev/null |
+      grep -E '^BM_'
+  else
+    echo "(no xvfb-run: apt-get install xvfb)"
+  fi
   echo "-- the synthetic scene of bench/render_bench.cpp, for comparison"
   "$bench" --benchmark_filter='BM_FrameRatioRendererToBareSdl' 2>/dev/null | grep -E '^BM_'
 fi

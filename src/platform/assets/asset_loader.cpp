@@ -1,5 +1,6 @@
 #include "platform/assets/asset_loader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -51,6 +52,17 @@ std::vector<std::string> AssetLoader::standardRoots(const DataLayout& layout,
 std::optional<Bytes> AssetLoader::readFromDisk(const std::string& fullPath) {
   std::ifstream in(fullPath, std::ios::binary);
   if (!in) return std::nullopt;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(fullPath, error)) {
+    // One read of the whole file at its size, not a byte at a time.
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size < 0) return std::nullopt;
+    Bytes bytes(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+  }
   Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;

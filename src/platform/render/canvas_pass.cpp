@@ -103,7 +103,7 @@ void Renderer::drawImage(const Image& image, const Affine2& toOutput, Color tint
   Vec2 size = image.size;
   if (image.sprite.empty()) {
     // No picture: a flat rectangle of the colour (fades, dimming layers, bars).
-    paintMesh(target_, nullptr, buildSpriteMesh(DrawMode::Simple, size, image.sprite, size), toOutput, color);
+    painter_.paint(nullptr, buildSpriteMesh(DrawMode::Simple, size, image.sprite, size), toOutput, color);
     return;
   }
   Vec2 natural = pictures_.naturalSize(image.sprite.picture);
@@ -149,9 +149,9 @@ void Renderer::drawText(const Text& text, const Affine2& toOutput) {
   if (label->outline) {
     Color outline = text.outlineColor;
     outline.a *= std::clamp(text.color.a, 0.0f, 1.0f);
-    paintMesh(target_, label->outline, mesh, snapped, outline);
+    painter_.paint(label->outline, mesh, snapped, outline);
   }
-  paintMesh(target_, label->fill, mesh, snapped, text.color);
+  painter_.paint(label->fill, mesh, snapped, text.color);
 }
 
 }  // namespace engine

@@ -19,27 +19,36 @@ SDL_Vertex vertex(const Affine2& toOutput, Vec2 local, Vec2 uv, SDL_Color color)
 
 }  // namespace
 
-void paintMesh(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<MeshQuad>& mesh,
-               const Affine2& toOutput, Color color) {
+MeshPainter::MeshPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+MeshPainter::~MeshPainter() = default;
+
+void MeshPainter::paint(SDL_Texture* texture, const std::vector<MeshQuad>& mesh, const Affine2& toOutput,
+                        Color color) {
   Color c = color.clamped();
   if (c.a <= 0 || mesh.empty()) return;
+  if (texture != texture_) flush();
+  texture_ = texture;
   SDL_Color sdlColor{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-  // Kept across calls: a frame of a few hundred sprites reuses the same two buffers.
-  static std::vector<SDL_Vertex> vertices;
-  static std::vector<int> indices;
-  vertices.clear();
-  indices.clear();
   for (const MeshQuad& q : mesh) {
-    int base = static_cast<int>(vertices.size());
-    vertices.push_back(vertex(toOutput, {q.min.x, q.max.y}, q.uvTopLeft, sdlColor));
-    vertices.push_back(vertex(toOutput, {q.max.x, q.max.y}, {q.uvBottomRight.x, q.uvTopLeft.y}, sdlColor));
-    vertices.push_back(vertex(toOutput, {q.max.x, q.min.y}, q.uvBottomRight, sdlColor));
-    vertices.push_back(vertex(toOutput, {q.min.x, q.min.y}, {q.uvTopLeft.x, q.uvBottomRight.y}, sdlColor));
-    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    int base = static_cast<int>(vertices_.size());
+    vertices_.push_back(vertex(toOutput, {q.min.x, q.max.y}, q.uvTopLeft, sdlColor));
+    vertices_.push_back(vertex(toOutput, {q.max.x, q.max.y}, {q.uvBottomRight.x, q.uvTopLeft.y}, sdlColor));
+    vertices_.push_back(vertex(toOutput, {q.max.x, q.min.y}, q.uvBottomRight, sdlColor));
+    vertices_.push_back(vertex(toOutput, {q.min.x, q.min.y}, {q.uvTopLeft.x, q.uvBottomRight.y}, sdlColor));
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
-  if (!texture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+}
+
+void MeshPainter::flush() {
+  if (indices_.empty()) return;
+  // Flat colours blend by the renderer's own mode; textures by theirs.
+  if (!texture_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  ++calls_;
+  vertices_.clear();
+  indices_.clear();
 }
 
 }  // namespace engine

@@ -8,12 +8,36 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
-// Sends a sprite mesh to SDL as one batch of triangles, each local corner mapped to output
-// pixels. Without a texture the mesh is a flat colour. The colour is clamped here, and only here.
-void paintMesh(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<MeshQuad>& mesh,
-               const Affine2& toOutput, Color color);
+// Sends sprite meshes to SDL as triangles, each local corner mapped to output pixels. Meshes
+// that follow one another with the same texture go out in one geometry call: a GPU renderer
+// then draws a whole run of particles or buttons at once instead of one call per sprite. The
+// painter's order is kept exactly, since a mesh of another texture first sends what is waiting.
+// Without a texture a mesh is a flat colour. The colour is clamped here, and only here.
+class MeshPainter {
+ public:
+  explicit MeshPainter(SDL_Renderer* renderer);
+  ~MeshPainter();
+  MeshPainter(const MeshPainter&) = delete;
+  MeshPainter& operator=(const MeshPainter&) = delete;
+
+  void paint(SDL_Texture* texture, const std::vector<MeshQuad>& mesh, const Affine2& toOutput, Color color);
+  // Sends what is waiting. Call before drawing anything else into the renderer, changing its
+  // clip or blend state, or reading its pixels.
+  void flush();
+  // Geometry calls sent so far (for tests and the benchmark).
+  int calls() const { return calls_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  // Kept across frames: a frame of a few hundred sprites reuses the same two buffers.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  int calls_ = 0;
+};
 
 }  // namespace engine

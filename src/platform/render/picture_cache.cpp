@@ -19,7 +19,6 @@ namespace {
 // Bytes of raster textures kept before the least recently drawn go (about 24 full screens).
 constexpr size_t kRasterBudgetBytes = size_t{96} << 20;
 constexpr int kMaxRasterSide = 4096;
-constexpr int kProbeSide = 16;
 
 // A soft grey rounded box with a dark outline: clearly "something is missing" without the
 // alarm of a magenta square in a screenshot.
@@ -60,7 +59,8 @@ SDL_Surface* rasteriseSvg(const Bytes& bytes, int width, int height = 0) {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
-    : renderer_(renderer), assets_(assets), rasters_(kRasterBudgetBytes, [](PictureTexture& t) {
+    : renderer_(renderer), assets_(assets), rasters_(kRasterBudgetBytes, [this](PictureTexture& t) {
+        if (beforeRelease_) beforeRelease_();
         if (t.texture) SDL_DestroyTexture(t.texture);
       }) {
   placeholder_.vector = true;
@@ -82,6 +82,7 @@ int PictureCache::rasterWidth(float pixels) {
 }
 
 void PictureCache::releaseTextures() {
+  if (beforeRelease_) beforeRelease_();
   rasters_.clear();
   for (auto& [name, src] : sources_) {
     if (src.bitmap) SDL_DestroyTexture(src.bitmap);
@@ -110,15 +111,19 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
   }
   src.vector = looksLikeSvg(picture, file.bytes);
   src.bytes = std::move(file.bytes);
-  // Decoding once proves the file is a picture and gives its natural size, whose aspect every
-  // later raster keeps. An SVG's size comes from its own text where it says it.
+  // An SVG that says how big it is is parsed only when first rasterised, at the size it is
+  // drawn (a failure then is told once and leaves the picture blank). Anything else is decoded
+  // once here, which proves it is a picture and gives its natural size, whose aspect every
+  // later raster keeps.
+  if (std::optional<Vec2> declared = src.vector ? declaredSvgSize(src.bytes) : std::nullopt) {
+    if (svgIsCutOff(src.bytes))
+      assets_.log().warning("picture '" + file.path +
+                            "' is cut off (no closing </svg>); drawing what could be read");
+    src.natural = *declared;
+    return src;
+  }
   SDL_Surface* natural = nullptr;
-  std::optional<Vec2> declared = src.vector ? declaredSvgSize(src.bytes) : std::nullopt;
-  if (declared) {
-    // The file says how big it is; a thumbnail is enough to prove that it decodes.
-    bool wide = declared->x >= declared->y;
-    natural = rasteriseSvg(src.bytes, wide ? kProbeSide : 0, wide ? 0 : kProbeSide);
-  } else if (src.vector) {
+  if (src.vector) {
     // SDL_image leaks the parsed image when a file turns out to be no SVG at all, so text
     // without an <svg> element is refused here.
     std::string_view text(reinterpret_cast<const char*>(src.bytes.data()), src.bytes.size());
@@ -141,7 +146,7 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
   if (src.vector && svgIsCutOff(src.bytes))
     assets_.log().warning("picture '" + file.path +
                           "' is cut off (no closing </svg>); drawing what could be read");
-  src.natural = declared ? *declared : Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  src.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
   if (!src.vector) {
     src.bitmap = makeTexture(natural);
     src.bytes.clear();  // the texture is all a bitmap needs from now on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -38,6 +39,8 @@ class PictureCache {
   // Drops every texture (the renderer lost its device); files stay read.
   void releaseTextures();
   int rasterisations() const { return rasterisations_; }
+  // Called before any texture is freed, so a batch still holding it can be sent first.
+  void setBeforeRelease(std::function<void()> beforeRelease) { beforeRelease_ = std::move(beforeRelease); }
 
   // The width a picture of this many output pixels is rasterised at.
   static int rasterWidth(float pixels);
@@ -60,6 +63,7 @@ class PictureCache {
   AssetLoader& assets_;
   std::unordered_map<std::string, Source> sources_;
   Source placeholder_;
+  std::function<void()> beforeRelease_;  // before rasters_: it outlives every release
   LruCache<std::string, PictureTexture> rasters_;
   int rasterisations_ = 0;
 };

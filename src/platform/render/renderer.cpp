@@ -49,7 +49,11 @@ std::vector<const Camera*> camerasByDepth(World& world) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, AssetLoader& assets)
-    : target_(target), assets_(assets), pictures_(target, assets), texts_(target, assets) {}
+    : target_(target), assets_(assets), painter_(target), pictures_(target, assets), texts_(target, assets) {
+  // A texture about to be freed may still be in the waiting run of meshes.
+  pictures_.setBeforeRelease([this] { painter_.flush(); });
+  texts_.setBeforeRelease([this] { painter_.flush(); });
+}
 
 Renderer::~Renderer() = default;
 
@@ -71,6 +75,7 @@ void Renderer::releaseTextures() {
 void Renderer::draw(Engine& engine, const Letterbox& box) {
   stats_ = {};
   box_ = box;
+  const int callsBefore = painter_.calls();
   SDL_RenderSetClipRect(target_, nullptr);
   setDrawColour(target_, kBarColour);
   SDL_RenderClear(target_);
@@ -84,11 +89,14 @@ void Renderer::draw(Engine& engine, const Letterbox& box) {
   }
   // Canvases tied to no camera are drawn last, over everything, as the main camera sees them.
   if (Camera* main = engine.mainCamera()) drawCanvases(engine, nullptr, cameraToOutput(*main, box));
+  painter_.flush();
   SDL_RenderSetClipRect(target_, nullptr);
+  stats_.geometryCalls = painter_.calls() - callsBefore;
 }
 
 void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& worldToOutput) {
   if (camera.clear) {
+    painter_.flush();  // what an earlier camera drew goes under this camera's background
     SDL_Rect canvas = canvasRect(box_);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     setDrawColour(target_, camera.background);

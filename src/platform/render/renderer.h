@@ -8,6 +8,7 @@
 #include "platform/render/affine2.h"
 #include "platform/render/draw_order.h"
 #include "platform/render/letterbox.h"
+#include "platform/render/mesh_painter.h"
 #include "platform/render/picture_cache.h"
 #include "platform/render/sdl_libraries.h"
 #include "platform/render/sprite_mesh.h"
@@ -33,6 +34,7 @@ struct RenderStats {
   int culled = 0;   // outside the camera's view
   int images = 0;
   int texts = 0;
+  int geometryCalls = 0;  // runs of same-texture meshes sent to SDL
 };
 
 // Draws the Engine's world into an SDL_Renderer: per camera (by depth), its background, the
@@ -88,6 +90,7 @@ class Renderer {
   SdlLibraries libraries_;
   SDL_Renderer* target_;
   AssetLoader& assets_;
+  MeshPainter painter_;
   PictureCache pictures_;
   TextCache texts_;
   std::vector<std::pair<int, QuadSource>> quadSources_;

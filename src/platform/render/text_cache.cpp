@@ -74,7 +74,8 @@ int lineX(TextAlign align, int boxWidth, int lineWidth) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, AssetLoader& assets)
-    : renderer_(renderer), assets_(assets), labels_(kLabelBudgetBytes, [](TextTexture& t) {
+    : renderer_(renderer), assets_(assets), labels_(kLabelBudgetBytes, [this](TextTexture& t) {
+        if (beforeRelease_) beforeRelease_();
         if (t.fill) SDL_DestroyTexture(t.fill);
         if (t.outline) SDL_DestroyTexture(t.outline);
       }) {}

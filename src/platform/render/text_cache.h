@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -48,6 +49,8 @@ class TextCache {
   // Null for empty text, a missing font, or a failure (reported once).
   const TextTexture* get(const TextRequest& request);
   void releaseTextures();
+  // Called before any texture is freed, so a batch still holding it can be sent first.
+  void setBeforeRelease(std::function<void()> beforeRelease) { beforeRelease_ = std::move(beforeRelease); }
   int renders() const { return renders_; }
   size_t labelCount() const { return labels_.size(); }
   size_t labelBytes() const { return labels_.totalCost(); }
@@ -77,6 +80,7 @@ class TextCache {
   Bytes boldFont_, mediumFont_;
   bool fontsLoaded_ = false;
   std::map<FontKey, TTF_Font*> fonts_;
+  std::function<void()> beforeRelease_;  // before labels_: it outlives every release
   LruCache<std::string, TextTexture> labels_;
   int renders_ = 0;
   bool reportedFailure_ = false;

@@ -78,8 +78,8 @@ void Renderer::drawWorldItem(const WorldItem& item) {
   if (item.quad) {
     const WorldQuad& q = *item.quad;
     if (q.sprite.empty()) {
-      paintMesh(target_, nullptr, buildSpriteMesh(DrawMode::Simple, q.size, q.sprite, q.size), item.toOutput,
-                q.color);
+      painter_.paint(nullptr, buildSpriteMesh(DrawMode::Simple, q.size, q.sprite, q.size), item.toOutput,
+                     q.color);
       return;
     }
     drawPicture(q.sprite, DrawMode::Simple, q.size, q.size, false, false, item.toOutput, q.color);
@@ -99,13 +99,13 @@ void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, 
   if (texture.placeholder) {
     // The stand-in keeps the sprite's place and fade, not its tint: it should look missing.
     Vec2 full = {std::fabs(drawnSize.x), std::fabs(drawnSize.y)};
-    paintMesh(target_, texture.texture, buildSpriteMesh(DrawMode::Simple, full, sprite, full), toOutput,
-              {1, 1, 1, std::clamp(color.a, 0.0f, 1.0f)});
+    painter_.paint(texture.texture, buildSpriteMesh(DrawMode::Simple, full, sprite, full), toOutput,
+                   {1, 1, 1, std::clamp(color.a, 0.0f, 1.0f)});
     return;
   }
   std::vector<MeshQuad> mesh = buildSpriteMesh(mode, drawnSize, sprite, basis);
   flipMesh(mesh, flipX, flipY);
-  paintMesh(target_, texture.texture, mesh, toOutput, color);
+  painter_.paint(texture.texture, mesh, toOutput, color);
 }
 
 }  // namespace engine

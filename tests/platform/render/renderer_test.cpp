@@ -505,6 +505,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadPicture,
                                            BadPictureCase{"cut_off", "\x89PNG\r\n\x1a\n"}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(RendererTest, SpritesOfOnePictureInARowGoOutTogetherAndThePaintersOrderStays) {
+  scene.folder.write("art/red.svg", solidSvg("#ff0000"));
+  scene.folder.write("art/blue.svg", solidSvg("#0000ff"));
+  // In drawing order: red, red, blue over both, red over the blue.
+  scene.sprite("art/red.svg", {-1, 0, 0}, {2, 2}).sortingOrder = 0;
+  scene.sprite("art/red.svg", {1, 0, 0}, {2, 2}).sortingOrder = 1;
+  scene.sprite("art/blue.svg", {0, 0, 0}, {2, 2}).sortingOrder = 2;
+  scene.sprite("art/red.svg", {0.5f, 0, 0}, {1, 1}).sortingOrder = 3;
+  scene.draw();
+  EXPECT_EQ(scene.backend.renderer().stats().sprites, 4);
+  EXPECT_EQ(scene.backend.renderer().stats().geometryCalls, 3);
+  expectColour(scene, {{420, 400}, {780, 400}}, kRed);  // the outer parts of the first two
+  expectColour(scene, {{560, 400}}, kBlue);             // blue over their middle
+  expectColour(scene, {{650, 400}}, kRed);              // the last red over the blue
+}
+
 TEST_F(RendererTest, SpriteWithoutPictureDrawsNothing) {
   scene.sprite("", {0, 0, 0});
   scene.draw();
