@@ -158,7 +158,8 @@ void buildResultEffects(World& world) {
     auto& source = world.create(name).add<engine::AudioSource>();
     source.clip = clip;
   }
-  engine::Camera& camera = addOverlayCamera(world, "ConfettiCamera", kConfettiCameraAt, kHudDepth + 1);
+  // Under the top bar's canvas, so the confetti falls behind the win panel and the shop.
+  engine::Camera& camera = addOverlayCamera(world, "ConfettiCamera", kConfettiCameraAt, kHudDepth - 1);
   GameObject& confetti = world.create("finaltaskparticles2");
   confetti.setPosition({camera.gameObject().position().x, 3.0f, 0});
   auto& emitter = confetti.add<engine::ParticleEmitter>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/ads/ad_overlay.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -72,6 +73,7 @@ engine::GameObject& addPanel(engine::World& world, engine::GameObject& parent, c
 engine::GameObject& addDimmer(engine::World& world, engine::GameObject& parent, const std::string& name) {
   engine::GameObject& o = addImage(world, parent, name, "", {0, 0}, kScreen, true);
   o.get<engine::Image>()->color = kDim;
+  o.setTag(std::string(engine::kScreenDimmerTag));  // the advert banner darkens with the screen
   return o;
 }
 

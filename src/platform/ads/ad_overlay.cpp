@@ -70,6 +70,12 @@ void addBanner(World& world, GameObject& canvas) {
   panel.sprite.sliceTop = panel.sprite.sliceBottom = 40.0f / 260.0f;
   Text& consent = label(part(world, "AdsConsent", tag, {0, 0}), "", 28, {250, 40});
   consent.bold = false;
+  banner.add<BannerShade>();
+}
+
+void shadeImages(GameObject& object, Color colour) {
+  if (Image* image = object.get<Image>()) image->color = colour;
+  for (GameObject* child : object.children()) shadeImages(*child, colour);
 }
 
 // The card's picture leaves a calm side with a button shape for the advert's own words.
@@ -146,6 +152,11 @@ void showAdContent(GameObject& overlay, const AdOverlayContent& content) {
       if (GameObject* hint = childNamed(*group, "AdsHint")) hint->setActive(false);
     group->setActive(content.interstitial);
   }
+}
+
+void BannerShade::onUpdate() {
+  bool covered = engine().world().findWithTag(kScreenDimmerTag) != nullptr;
+  shadeImages(gameObject(), covered ? kShaded : Color{1, 1, 1, 1});
 }
 
 Ads* InterstitialCloser::owner() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace engine {
 
@@ -36,6 +39,16 @@ void showAdContent(GameObject& overlay, const AdOverlayContent& content);
 // On the interstitial's backdrop: closes the interstitial by a tap once it has shown for
 // Ads::kInterstitialTapAfter real seconds, and by itself after Ads::kInterstitialShownFor.
 // Real seconds, because the game may show it while paused at time scale 0.
+// The banner sits in front of the app's screens; while the app shows a dialog over a darkened
+// screen (an active object tagged kScreenDimmerTag), the banner and its tag darken with it, so
+// the dialog stays the brightest thing on screen. On the banner.
+inline constexpr std::string_view kScreenDimmerTag = "ScreenDimmer";
+class BannerShade : public Cloneable<BannerShade, Behaviour> {
+ public:
+  void onUpdate() override;
+  static constexpr Color kShaded{0.42f, 0.40f, 0.40f, 1};
+};
+
 class InterstitialCloser : public Cloneable<InterstitialCloser, Behaviour> {
  public:
   ObjectRef hint;  // shown once a tap may close the card

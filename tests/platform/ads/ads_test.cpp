@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_overlay.h"
 #include "platform/ads/ads.h"
 #include "platform/render/render_test_support.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_test_scene.h"
 
@@ -123,6 +125,23 @@ TEST_F(AdsTest, TheBannerShowsTheConsentGiven) {
     EXPECT_TRUE(part("AdsBanner")->activeInHierarchy());
     EXPECT_EQ(part("AdsConsent")->get<Text>()->text, consent ? "personalised" : "non-personalised");
   }
+}
+
+TEST_F(AnsweredAdsTest, TheBannerDarkensWhileTheAppDimsTheScreenForADialog) {
+  ads.showBanner(0, ads.createBannerView());
+  step();
+  Image* banner = part("AdsBanner")->get<Image>();
+  Image* tag = childNamed(part("AdsBanner"), "AdsConsentTag")->get<Image>();
+  EXPECT_EQ(banner->color, (Color{1, 1, 1, 1}));
+  GameObject& dimmer = world.create("Shade");
+  dimmer.setTag(std::string(kScreenDimmerTag));
+  step();
+  EXPECT_EQ(banner->color, BannerShade::kShaded);
+  EXPECT_EQ(tag->color, BannerShade::kShaded);
+  dimmer.setActive(false);
+  step();
+  EXPECT_EQ(banner->color, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(tag->color, (Color{1, 1, 1, 1}));
 }
 
 TEST_F(AnsweredAdsTest, TheOverlayIsKeptAcrossSceneLoadsAndItsCameraDrawsAboveEveryOther) {
