@@ -135,6 +135,24 @@ TEST(SoundgenCatalog, HoldsExactlyTheSoundsTheGameLoads) {
   EXPECT_EQ(catalog, expected);
 }
 
+double sounding_db(const std::string& name) {
+  return decibels(soundgen::sounding_rms(rendered(name)));
+}
+
+TEST(SoundgenBalance, RewardsSoundLouderThanMistakesAndEveryEffectStaysCloseToTheOthers) {
+  for (const char* reward : {"goodjob", "coins"})
+    for (const char* mistake : {"nope", "huff", "tryagain"})
+      EXPECT_GT(sounding_db(reward), sounding_db(mistake) + 1.0) << reward << " against " << mistake;
+  double loudest = -100.0, quietest = 0.0;
+  for (const ExpectedSound& sound : kExpectedSounds) {
+    if (std::string(sound.name) == "music_loop") continue;
+    loudest = std::max(loudest, sounding_db(sound.name));
+    quietest = std::min(quietest, sounding_db(sound.name));
+  }
+  // The clock's ticks are sharp clicks that reach the peak ceiling first; they allow a little more.
+  EXPECT_LT(loudest - quietest, 5.5);
+}
+
 TEST(SoundgenCatalog, RefusesAnUnknownSoundByName) {
   try {
     soundgen::synthesize("kazoo");
@@ -157,11 +175,12 @@ TEST(SoundgenMusic, IsAWholeNumberOfBarsAtItsTempo) {
 }
 
 TEST(SoundgenMusic, SitsUnderTheEffects) {
-  const double music_db = decibels(peak_of(rendered("music_loop")));
-  EXPECT_NEAR(music_db, -9.0, 2.0);
+  EXPECT_NEAR(decibels(peak_of(rendered("music_loop"))), -9.0, 2.0);
+  // Heard as loud as it is while it plays: every effect stands above the music.
+  const double music_db = sounding_db("music_loop");
   for (const ExpectedSound& sound : kExpectedSounds) {
     if (std::string(sound.name) == "music_loop") continue;
-    EXPECT_GT(decibels(peak_of(rendered(sound.name))), music_db) << sound.name;
+    EXPECT_GT(sounding_db(sound.name), music_db + 0.5) << sound.name;
   }
 }
 

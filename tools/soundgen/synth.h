@@ -28,6 +28,10 @@ struct SoundInfo {
 
 std::span<const SoundInfo> sound_catalog();
 
+// How loud a sound is while it sounds: the RMS over its 50 ms windows within 20 dB of the
+// loudest one. Effects are levelled by it.
+double sounding_rms(std::span<const float> samples);
+
 // Returns the named sound levelled and faded, ready to write. Unknown names throw
 // std::invalid_argument naming the sound.
 std::vector<float> synthesize(std::string_view name);
