@@ -9,6 +9,15 @@ engine::DataLayout gameDataLayout() {
   return layout;
 }
 
+engine::AdArt gameAdArt() {
+  engine::AdArt art;
+  art.banner = "art/banner_house.svg";
+  art.consentTag = "art/panel_small.svg";
+  art.nativeCard = "art/native_ad.svg";
+  art.interstitialCard = "art/ad_card.svg";
+  return art;
+}
+
 engine::FontFamily gameFontFamily() {
   engine::FontFamily family;
   family.regular = "Quicksand-Regular.ttf";

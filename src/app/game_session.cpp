@@ -50,7 +50,8 @@ SessionResult openSession(const Options& options) {
   SessionResult result;
   auto session = std::make_unique<GameSession>();
   engine::EngineSetup setup;
-  setup.dataFolder = options.dataDir.empty() ? engine::defaultDataFolder() : options.dataDir;
+  setup.dataFolder =
+      options.dataDir.empty() ? engine::defaultDataFolder(kUserDataFolderName) : options.dataDir;
   setup.seed = seedFor(options);
   session->engine = std::make_unique<engine::Engine>(setup);
   engine::Engine& e = *session->engine;
@@ -63,6 +64,7 @@ SessionResult openSession(const Options& options) {
                                e.log(), e.clock()));
   e.audio().assets().setRoots(roots);
   if (options.mute) e.audio().setMuted(true);
+  e.ads().setArt(gameAdArt());
 
   engine::BackendResult backend;
   if (options.headless) {
@@ -71,6 +73,7 @@ SessionResult openSession(const Options& options) {
   } else {
     engine::SdlSetup sdl;
     sdl.fullscreen = options.fullscreen;
+    sdl.title = kWindowTitle;
     backend = engine::SdlBackend::create(e, *session->assets, sdl);
   }
   if (!backend) {

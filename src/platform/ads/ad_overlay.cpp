@@ -37,7 +37,7 @@ GameObject& part(World& world, const char* name, GameObject& parent, Vec2 at) {
   return o;
 }
 
-Image& picture(GameObject& o, const char* file, Vec2 size, bool takesPresses) {
+Image& picture(GameObject& o, const std::string& file, Vec2 size, bool takesPresses) {
   Image& image = o.add<Image>();
   image.sprite.picture = file;
   image.size = size;
@@ -57,11 +57,11 @@ Text& label(GameObject& o, const char* words, float fontSize, Vec2 size) {
 
 // The banner takes presses too, as a real one does: a tap on it never reaches the game below.
 // The consent sits on a small tag on the banner's top edge, clear of the banner's pictures.
-void addBanner(World& world, GameObject& canvas) {
+void addBanner(World& world, GameObject& canvas, const AdArt& art) {
   GameObject& banner = part(world, "AdsBanner", canvas, {0, -400 + 46});
-  picture(banner, "art/banner_house.svg", {1104, 92}, true);
+  picture(banner, art.banner, {1104, 92}, true);
   GameObject& tag = part(world, "AdsConsentTag", banner, {390, 56});
-  Image& panel = picture(tag, "art/panel_small.svg", {270, 46}, false);
+  Image& panel = picture(tag, art.consentTag, {270, 46}, false);
   panel.preserveAspect = false;
   panel.drawMode = DrawMode::Sliced;
   // Borders at half the panel's own size, so its rounded rim fits a tag this low.
@@ -79,9 +79,9 @@ void shadeImages(GameObject& object, Color colour) {
 }
 
 // The card's picture leaves a calm side with a button shape for the advert's own words.
-void addNativeAd(World& world, GameObject& canvas) {
+void addNativeAd(World& world, GameObject& canvas, const AdArt& art) {
   GameObject& native = part(world, "AdsNativeAd", canvas, {400, -146});
-  picture(native, "art/native_ad.svg", {360, 220}, true);
+  picture(native, art.nativeCard, {360, 220}, true);
   Text& tag = label(part(world, "AdsNativeTag", native, {88, 34}), "Sponsored", 28, {140, 40});
   tag.bold = false;
   Text& action = label(part(world, "AdsNativeAction", native, {88, -40}), "Try it", 28, {104, 36});
@@ -89,7 +89,7 @@ void addNativeAd(World& world, GameObject& canvas) {
   action.outlineWidth = 3;
 }
 
-void addInterstitial(World& world, GameObject& canvas) {
+void addInterstitial(World& world, GameObject& canvas, const AdArt& art) {
   GameObject& group = part(world, "AdsInterstitial", canvas, {0, 0});
   GameObject& backdrop = part(world, "AdsBackdrop", group, {0, 0});
   Image& dim = backdrop.add<Image>();
@@ -98,7 +98,7 @@ void addInterstitial(World& world, GameObject& canvas) {
   dim.raycastTarget = true;
   // The card and its hint let presses through to the backdrop, which decides about them.
   GameObject& card = part(world, "AdsCard", group, {0, 24});
-  picture(card, "art/ad_card.svg", {760, 532}, false);
+  picture(card, art.interstitialCard, {760, 532}, false);
   GameObject& hint = part(world, "AdsHint", group, {0, -278});
   Text& words = label(hint, "tap to close", 30, {400, 44});
   words.color = {1, 1, 1, 1};
@@ -126,9 +126,10 @@ GameObject& createAdOverlay(Engine& engine) {
       screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.5f;
   GameObject& canvasObject = part(world, "AdsCanvas", root, {0, 0});
   canvasObject.add<Canvas>().camera = &camera;
-  addBanner(world, canvasObject);
-  addNativeAd(world, canvasObject);
-  addInterstitial(world, canvasObject);  // last: drawn over the rest, pressed first
+  const AdArt& art = engine.ads().art();
+  addBanner(world, canvasObject, art);
+  addNativeAd(world, canvasObject, art);
+  addInterstitial(world, canvasObject, art);  // last: drawn over the rest, pressed first
   for (GameObject* p : canvasObject.children()) p->setActive(false);
   world.resumeCreatedHooks();
   return root;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -10,6 +11,14 @@
 namespace engine {
 
 class Engine;
+
+// The pictures of the advertising stand-in, given by the game (asset paths; empty draws none).
+struct AdArt {
+  std::string banner;            // the banner strip, drawn 1104 x 92
+  std::string consentTag;        // the tag on the banner: a nine-slice panel, 420 x 260 as drawn
+  std::string nativeCard;        // the native-ad panel, 360 x 220, with a calm right-hand side
+  std::string interstitialCard;  // the interstitial's card, 760 x 532
+};
 
 // A banner view made by the advertising service; 0 is the empty view.
 struct BannerView {
@@ -61,6 +70,9 @@ class Ads {
   // The reason is logged ("tap", "timeout"); the game's own call needs none.
   void closeInterstitial(std::string_view reason = "by the game");
 
+  void setArt(AdArt art) { art_ = std::move(art); }
+  const AdArt& art() const { return art_; }
+
   // The overlay object (empty until something was shown, or after it was destroyed).
   ObjectRef overlay() const { return overlay_; }
 
@@ -87,6 +99,7 @@ class Ads {
   bool nativeShown_ = false;
   std::vector<std::string> calls_;
   ObjectRef overlay_;
+  AdArt art_;
 };
 
 }  // namespace engine

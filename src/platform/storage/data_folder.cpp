@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kAppFolder = "icecream-stall";
-
 std::string joined(std::string_view folder, std::string_view name) {
   while (folder.size() > 1 && folder.ends_with('/')) folder.remove_suffix(1);
   std::string path(folder);
@@ -28,15 +26,15 @@ const char* homeFolder() {
 
 }  // namespace
 
-std::string dataFolderFor(const char* xdgDataHome, const char* home) {
-  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return joined(xdgDataHome, kAppFolder);
+std::string dataFolderFor(const char* xdgDataHome, const char* home, std::string_view appFolder) {
+  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return joined(xdgDataHome, appFolder);
   // With no home at all, a folder next to where the game runs beats having nowhere to save.
-  if (home == nullptr || *home == '\0') return std::string(kAppFolder);
-  return joined(joined(home, ".local/share"), kAppFolder);
+  if (home == nullptr || *home == '\0') return std::string(appFolder);
+  return joined(joined(home, ".local/share"), appFolder);
 }
 
-std::string defaultDataFolder() {
-  return dataFolderFor(std::getenv("XDG_DATA_HOME"), homeFolder());
+std::string defaultDataFolder(std::string_view appFolder) {
+  return dataFolderFor(std::getenv("XDG_DATA_HOME"), homeFolder(), appFolder);
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ struct FolderCase {
 class DataFolder : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(DataFolder, FollowsTheXdgRules) {
-  EXPECT_EQ(dataFolderFor(GetParam().xdgDataHome, GetParam().home), GetParam().expected);
+  EXPECT_EQ(dataFolderFor(GetParam().xdgDataHome, GetParam().home, "icecream-stall"), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,7 +33,7 @@ TEST(DefaultDataFolder, ReadsXdgDataHomeFromTheEnvironment) {
   const char* previous = std::getenv("XDG_DATA_HOME");
   const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
   setenv("XDG_DATA_HOME", "/somewhere/data", 1);
-  EXPECT_EQ(defaultDataFolder(), "/somewhere/data/icecream-stall");
+  EXPECT_EQ(defaultDataFolder("icecream-stall"), "/somewhere/data/icecream-stall");
   if (saved) {
     setenv("XDG_DATA_HOME", saved->c_str(), 1);
   } else {

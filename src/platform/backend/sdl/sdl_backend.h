@@ -20,7 +20,7 @@ namespace engine {
 class AssetLoader;
 
 struct SdlSetup {
-  std::string title = "Ice Cream Stall";
+  std::string title;  // the window's title, given by the game
   bool fullscreen = false;
   // Something outside calls each frame when it is time for one (a browser's animation frames):
   // the backend then never waits, neither for vsync pacing nor for events while minimised.
