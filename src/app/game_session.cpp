@@ -46,15 +46,17 @@ bool GameSession::frame() {
   return !engine->app().quitRequested();
 }
 
-SessionResult openSession(const Options& options) {
+SessionResult openSession(const Options& options, SessionHost host) {
   SessionResult result;
   auto session = std::make_unique<GameSession>();
   engine::EngineSetup setup;
   setup.dataFolder =
       options.dataDir.empty() ? engine::defaultDataFolder(kUserDataFolderName) : options.dataDir;
   setup.seed = seedFor(options);
+  setup.files = std::move(host.files);
   session->engine = std::make_unique<engine::Engine>(setup);
   engine::Engine& e = *session->engine;
+  if (host.app) e.setApp(std::move(host.app));
   configureLog(e.log(), options);
 
   auto roots = engine::AssetLoader::standardRoots(gameDataLayout(), options.assetsDir);
@@ -74,6 +76,7 @@ SessionResult openSession(const Options& options) {
     engine::SdlSetup sdl;
     sdl.fullscreen = options.fullscreen;
     sdl.title = kWindowTitle;
+    sdl.pacedByHost = host.pacedByHost;
     backend = engine::SdlBackend::create(e, *session->assets, sdl);
   }
   if (!backend) {

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "app/options.h"
+#include "platform/app_services/app_services.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/backend/backend.h"
 #include "platform/engine.h"
+#include "platform/storage/file_store.h"
 
 namespace app {
 
@@ -27,7 +29,15 @@ struct SessionResult {
   std::string error;  // why no session could start (no display, no renderer)
 };
 
-SessionResult openSession(const Options& options);
+// What a host other than the desktop puts in a session (the browser build); empty parts keep the
+// desktop's choice.
+struct SessionHost {
+  std::shared_ptr<engine::FileStore> files;  // where the settings store writes
+  std::unique_ptr<engine::AppServices> app;  // opening addresses, quitting
+  bool pacedByHost = false;                  // see engine::SdlSetup::pacedByHost
+};
+
+SessionResult openSession(const Options& options, SessionHost host = {});
 
 // The first scene: the main menu, or the one asked for (scene 2 plays --level, default 1).
 void startFirstScene(engine::Engine& engine, const Options& options);

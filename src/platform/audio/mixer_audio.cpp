@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <optional>
 
 #include "platform/audio/quiet_stderr.h"
 #include "platform/log/log.h"
@@ -42,7 +43,12 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* loaded = nullptr;
-  if (auto file = readClip(clip)) {
+  // The browser build ships long sounds as OGG Vorbis in place of the WAV a scene names; the
+  // mixer tells the two apart by their bytes.
+  std::optional<LoadedFile> file;
+  if (clip.ends_with(".wav")) file = assets().tryRead(clip.substr(0, clip.size() - 4) + ".ogg");
+  if (!file) file = readClip(clip);
+  if (file) {
     // The mixer decodes into a buffer of its own, so the file's bytes may go afterwards.
     SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
     loaded = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;

@@ -11,6 +11,8 @@ using std::suspend_always;
 }  // namespace engine::coro
 #else
 #include <experimental/coroutine>
+// The compiler (clang 14) warns that the experimental names will go; they are the only ones here.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace engine::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
