@@ -28,10 +28,17 @@ void GameObject::setTag(std::string tag) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->active_ || o->template_) return false;
+  if (!activeKnown_) {
+    activeInHierarchy_ = active_ && !template_ && (!parent_ || parent_->activeInHierarchy());
+    activeKnown_ = true;
   }
-  return true;
+  return activeInHierarchy_;
+}
+
+void GameObject::activenessChanged() {
+  if (!activeKnown_) return;
+  activeKnown_ = false;
+  for (GameObject* child : children_) child->activenessChanged();
 }
 
 bool GameObject::isTemplate() const {
@@ -43,6 +50,7 @@ bool GameObject::isTemplate() const {
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  activenessChanged();
   if (active && activeInHierarchy()) world_->onActivated(*this);
 }
 
@@ -96,6 +104,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   transformChanged();
+  activenessChanged();
 
   if (keepWorld) {
     localPosition_ = parent_ ? parent_->worldToLocal().apply(worldPos) : worldPos;

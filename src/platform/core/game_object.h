@@ -159,6 +159,8 @@ class GameObject {
   const WorldTransform& worldTransform() const;
   // Forgets the world transform of this object and everything below it.
   void transformChanged();
+  // Forgets whether this object and everything below it is active in the hierarchy.
+  void activenessChanged();
   // Components were added or one is going: remembered lookups no longer hold.
   void componentsChanged() const { lookups_.clear(); }
 
@@ -182,6 +184,9 @@ class GameObject {
   // A stale object's descendants are stale too, so marking stops at the first stale one.
   mutable WorldTransform cachedWorld_;
   mutable bool transformStale_ = true;
+  // Asked for by every system for every component each frame; kept as the transform is.
+  mutable bool activeInHierarchy_ = false;
+  mutable bool activeKnown_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<Lookup> lookups_;
   uint32_t slot_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -72,6 +73,14 @@ class ComponentHandle {
   uint32_t generation_ = 0;
 };
 
+// Most handles name a component of exactly their type, which needs no walk of the bases.
+// (C is a parameter so that Component need only be complete where this is used.)
+template <class T, class C>
+T* castComponent(C* base) {
+  if (base && typeid(*base) == typeid(T)) return static_cast<T*>(base);
+  return dynamic_cast<T*>(base);
+}
+
 template <class T>
 class ComponentRef : public ComponentHandle {
  public:
@@ -80,7 +89,7 @@ class ComponentRef : public ComponentHandle {
       : ComponentHandle(static_cast<const Component*>(component)) {}
   ComponentRef(const ComponentHandle& h) : ComponentHandle(h) {}  // NOLINT
 
-  T* get() const { return dynamic_cast<T*>(getBase()); }
+  T* get() const { return castComponent<T>(getBase()); }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
 };

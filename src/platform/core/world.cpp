@@ -55,6 +55,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
 GameObject& World::createTemplate(std::string name) {
   GameObject& o = allocate(std::move(name));
   o.template_ = true;
+  o.activenessChanged();
   return o;
 }
 

@@ -108,6 +108,30 @@ TEST_F(RememberedAnswersTest, WorldTransformReadBeforeAChangeAboveItFollowsTheCh
   }
 }
 
+TEST_F(RememberedAnswersTest, ActiveInHierarchyFollowsSwitchesAndMovesAboveIt) {
+  GameObject& top = world.create("top");
+  GameObject& middle = world.create("middle", &top);
+  GameObject& leaf = world.create("leaf", &middle);
+  GameObject& elsewhere = world.create("elsewhere");
+  GameObject& shelf = world.createTemplate("shelf");
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  top.setActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  middle.setParent(&elsewhere);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  elsewhere.setActive(false);
+  leaf.setActive(false);
+  elsewhere.setActive(true);
+  EXPECT_TRUE(middle.activeInHierarchy());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  leaf.setActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  middle.setParent(&shelf);  // under a template nothing is active
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  GameObject& copy = world.copy(shelf);
+  EXPECT_TRUE(copy.child(0)->child(0)->activeInHierarchy());
+}
+
 TEST_F(RememberedAnswersTest, ComponentLookupSeesAdditionsAndDestructionsAtOnce) {
   GameObject& o = world.create("o");
   EXPECT_EQ(o.get<BoxCollider2D>(), nullptr);
@@ -126,6 +150,12 @@ TEST_F(RememberedAnswersTest, ComponentLookupSeesAdditionsAndDestructionsAtOnce)
   GameObject& copy = world.copy(o);
   EXPECT_EQ(copy.get<Collider2D>(), copy.get<PolygonCollider2D>());
   EXPECT_NE(copy.get<Collider2D>(), &polygon);
+  // Handles find their component as its own type and as a base.
+  ComponentRef<PolygonCollider2D> exact(&polygon);
+  ComponentRef<Collider2D> base(&polygon);
+  EXPECT_EQ(exact.get(), &polygon);
+  EXPECT_EQ(base.get(), &polygon);
+  EXPECT_EQ(ComponentRef<BoxCollider2D>(ComponentHandle(&polygon)).get(), nullptr);
 }
 
 // What a walk over every slot gives; the lookups must agree with it.
