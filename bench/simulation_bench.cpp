@@ -5,6 +5,8 @@
 // within its own run, so a loaded machine moves both sides alike.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 
 #include "game_bench_session.h"
@@ -15,9 +17,18 @@ namespace {
 // A level is far shorter than this; a player that never reaches the panel stops here.
 constexpr double kMostSimulatedSeconds = 900;
 
+// CPU seconds of the whole process: on a shared machine the wall clock also counts the time the
+// process waited for a core.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 struct LevelRun {
   double simulated = 0;  // seconds
   double wall = 0;       // seconds
+  double cpu = 0;        // seconds
   long frames = 0;
   bool ended = false;  // the result panel came up
 };
@@ -30,6 +41,7 @@ LevelRun playOneLevel(int level, bool draw) {
   engine::Engine& e = game.engine();
   const double startedAt = e.clock().unscaledTime();
   const auto wallStart = std::chrono::steady_clock::now();
+  const double cpuStart = cpuSeconds();
   while (e.clock().unscaledTime() - startedAt < kMostSimulatedSeconds) {
     game.frame(draw);
     ++run.frames;
@@ -39,6 +51,7 @@ LevelRun playOneLevel(int level, bool draw) {
     }
   }
   run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  run.cpu = cpuSeconds() - cpuStart;
   run.simulated = e.clock().unscaledTime() - startedAt;
   return run;
 }
@@ -56,9 +69,11 @@ void BM_LevelSimulatedSecondsPerWallSecond(benchmark::State& state) {
     }
     total.simulated += run.simulated;
     total.wall += run.wall;
+    total.cpu += run.cpu;
     total.frames += run.frames;
   }
   state.counters["sim_per_wall"] = total.wall > 0 ? total.simulated / total.wall : 0;
+  state.counters["sim_per_cpu"] = total.cpu > 0 ? total.simulated / total.cpu : 0;
   state.counters["level_sim_s"] = total.simulated / static_cast<double>(state.iterations());
   state.counters["frame_us"] = total.frames > 0 ? total.wall * 1e6 / static_cast<double>(total.frames) : 0;
 }

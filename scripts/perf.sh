@@ -78,16 +78,18 @@ if want startup; then
 fi
 
 if want simulation; then
-  echo "== simulation speed: a level autoplayed, simulated seconds per wall second (sim_per_wall)"
+  echo "== simulation speed: a level autoplayed, simulated seconds per wall second (sim_per_wall) and per CPU second (sim_per_cpu)"
   "$bench" --benchmark_filter='BM_LevelSimulatedSecondsPerWallSecond' 2>/dev/null | grep -E '^BM_'
   echo "-- the binary: all 20 levels autoplayed headless, from the main menu"
   rm -rf "$tmp/data"
   start=$(date +%s%N)
-  summary=$("$bin" --headless --quiet --autoplay --data-dir "$tmp/data" | tail -1)
+  summary=$(/usr/bin/time -f '%U %S' -o "$tmp/cpu.txt" "$bin" --headless --quiet --autoplay --data-dir "$tmp/data" | tail -1)
   end=$(date +%s%N)
   echo "$summary"
   played=$(sed -n 's/.*, \([0-9]*\) s of play.*/\1/p' <<<"$summary")
-  awk -v s="$played" -v ns=$((end - start)) 'BEGIN { printf "%d s of play in %.1f s: %.0f simulated seconds per wall second\n", s, ns / 1e9, s / (ns / 1e9) }'
+  cpu=$(awk '{ print $1 + $2 }' "$tmp/cpu.txt")
+  # On a shared machine the wall clock also counts waiting for a core; the CPU time does not.
+  awk -v s="$played" -v ns=$((end - start)) -v cpu="$cpu" 'BEGIN { printf "%d s of play in %.1f s wall: %.0f simulated seconds per wall second; %.1f s CPU: %.0f per CPU second\n", s, ns / 1e9, s / (ns / 1e9), cpu, s / cpu }'
 fi
 
 if want frame; then
