@@ -20,7 +20,9 @@ float approach(float value, float target, float timeConstant, float dt) {
 }  // namespace
 
 Color Button::stateTint() const {
-  if (!interactable) return {0.72f, 0.70f, 0.68f, 1.0f};
+  // Not usable now: faded towards what lies behind it, light and calm, rather than darkened,
+  // which reads as dirt on bright art.
+  if (!interactable) return kDisabledTint;
   float shade = 1.0f - 0.15f * pressAmount;
   return {shade, shade, shade, 1.0f};
 }

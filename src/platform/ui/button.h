@@ -42,7 +42,8 @@ class Button : public Cloneable<Button> {
   float pressAmount = 0;  // 0 = resting, 1 = fully pressed (eases back after release)
   float noWiggle = 0;     // seconds of "no" wiggle left after a press on a non-interactable button
 
-  Color stateTint() const;   // normal, pressed or disabled colour multiplier
+  Color stateTint() const;  // normal, pressed or disabled colour multiplier
+  static constexpr Color kDisabledTint{0.96f, 0.95f, 0.94f, 0.55f};
   float stateScale() const;  // the squash of a press
 
   // Takes presses: the component is enabled, its object active and it is interactable.

@@ -682,7 +682,8 @@ TEST_P(ButtonState, ShowsPressableDisabledAndPressedThroughItsTintAndScale) {
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonState,
                          ::testing::Values(ButtonLook{"Pressable", true, 0, {1, 1, 1, 1}, true},
                                            ButtonLook{"Pressed", true, 1, {0.85f, 0.85f, 0.85f, 1}, false},
-                                           ButtonLook{"Disabled", false, 0, {0.72f, 0.70f, 0.68f, 1}, true}),
+                                           ButtonLook{
+                                               "Disabled", false, 0, {0.866f, 0.932f, 0.967f, 1}, true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(CanvasTest, APressedButtonSquashesItsLabelWithIt) {

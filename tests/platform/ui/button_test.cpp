@@ -197,11 +197,12 @@ TEST_F(ButtonTest, PressSquashesAndDarkensQuicklyWhilePausedAndEasesBackAfterRel
   EXPECT_EQ(play.stateScale(), 1.0f);
 }
 
-TEST_F(ButtonTest, NonInteractableButtonLooksGreyed) {
+TEST_F(ButtonTest, NonInteractableButtonLooksFadedNotDarkened) {
   play.interactable = false;
   Color tint = play.stateTint();
-  EXPECT_LT(tint.r, 0.8f);
-  EXPECT_NEAR(tint.r, tint.b, 0.1f);  // grey, not a hue
+  EXPECT_LT(tint.a, 0.7f);            // the background shows through: light and calm
+  EXPECT_GT(tint.r, 0.9f);            // not darkened into a dirty grey-brown
+  EXPECT_NEAR(tint.r, tint.b, 0.1f);  // no hue of its own
 }
 
 TEST_F(ButtonTest, FeedbackHearsEveryAcceptedPressEvenWithoutAClick) {
