@@ -30,7 +30,8 @@ GameObject& buildTitle(World& world, GameObject& canvas) {
   name.size = {700, 90};
   name.color = {1.0f, 0.97f, 0.9f, 1};
   name.outline = 6;
-  menu::addLabel(world, title, "TitleName", "Ice Cream Stall", {0, -150}, name);
+  // Left of the middle, clear of the stall's awning in the picture on the right.
+  menu::addLabel(world, title, "TitleName", "Ice Cream Stall", {-70, -150}, name);
   for (Vec2 at : {Vec2{-250, 120}, Vec2{250, 100}, Vec2{-290, -150}, Vec2{292, -140}}) {
     GameObject& sparkle = menu::addImage(world, title, "TitleSparkle", "sparkle", at, {44, 44});
     sparkle.add<BlinkEffect>();
@@ -109,7 +110,8 @@ void buildMainMenuScene(World& world) {
   menuBehaviour.rate = rate;
   menu::addRoundButton(world, canvas, "PrivacyPolicies", "neutral", "icon_privacy", {110, -246}, 100,
                        menuBehaviour, "PrivacyPolicy");
-  menu::addSoundButton(world, canvas, {536, 336});
+  // Left of the sun in the picture, not on it.
+  menu::addSoundButton(world, canvas, {330, 336});
 
   GameObject& policy = buildPrivacyPanel(world, canvas, menuBehaviour);
   // Shown only until the first answer; the menu hides it on later starts too, this just spares

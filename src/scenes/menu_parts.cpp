@@ -122,12 +122,17 @@ engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& p
   float iconRoom = icon.empty() ? 0 : size.y * 0.5f + iconSize * 0.5f;
   float textWidth = size.x - iconRoom - 36;
   float fitting = textWidth / (0.55f * static_cast<float>(std::max<size_t>(caption.size(), 1)));
-  if (!icon.empty())
-    addImage(world, o, name + "Icon", icon, {-size.x * 0.5f + size.y * 0.5f, size.y * 0.04f},
-             {iconSize, iconSize});
-  float textShift = iconRoom * 0.5f;
   LabelStyle style;
   style.fontSize = std::min(size.y * 0.4f, fitting);
+  // Icon and caption stand together in the middle: a short word does not leave a wide gap
+  // after the icon.
+  float captionWidth = std::min(textWidth, 0.55f * style.fontSize * static_cast<float>(caption.size()));
+  float gap = icon.empty() ? 0 : size.y * 0.14f;
+  float group = (icon.empty() ? 0 : iconSize) + gap + captionWidth;
+  float left = -group * 0.5f;
+  if (!icon.empty())
+    addImage(world, o, name + "Icon", icon, {left + iconSize * 0.5f, size.y * 0.04f}, {iconSize, iconSize});
+  float textShift = icon.empty() ? 0 : left + iconSize + gap + captionWidth * 0.5f;
   style.size = {textWidth, size.y * 0.7f};
   style.color = kWhite;
   style.outline = 3;
