@@ -25,6 +25,7 @@ class UpgradeShopLabels : public engine::Cloneable<UpgradeShopLabels, engine::Be
 
  private:
   void refresh();
+  void showAsOwned(engine::Text& tag, bool owned);
 };
 
 }  // namespace game
