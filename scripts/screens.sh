@@ -52,12 +52,15 @@ play() {
 # The skilled round: from the privacy question through the first levels, long enough to afford a
 # faster mixer in the shop.
 play --autoplay --data-dir "$tmp/skilled" --shots "$tmp/frames" --max-seconds 1500
-# A lost level, a customer kept waiting and one who leaves: the sloppy player is slow.
+# A lost level and a customer kept waiting: the sloppy player is slow.
 play --autoplay=sloppy --scene 2 --level 6 --data-dir "$tmp/sloppy" --shots "$tmp/sloppy-frames" \
   --max-seconds 400
-for moment in lose impatient angry; do
+for moment in lose impatient; do
   cp "$tmp/sloppy-frames/$moment.png" "$tmp/frames/$moment.png" 2>/dev/null || echo "screens: the sloppy round showed no $moment" >&2
 done
+# A customer who leaves in a huff: an order taken and left to run out at the stations.
+printf 'wait 9\ntap Customer3_4\nwait 60.4\nshot %s\nquit\n' "$tmp/frames/angry.png" >"$tmp/angry.txt"
+play --scene 2 --level 3 --data-dir "$tmp/angry" --script "$tmp/angry.txt"
 # The pause panel over a level in play.
 printf 'wait 6\nkey pause\nwait 1\nshot %s\nquit\n' "$tmp/frames/pause.png" >"$tmp/pause.txt"
 play --scene 2 --level 3 --data-dir "$tmp/pause" --script "$tmp/pause.txt"
