@@ -65,8 +65,8 @@ void fillPictureLists(PopUp& popUp) {
   for (int kind = 0; kind <= 6; ++kind) {
     popUp.SelectedCones.push_back(picture(order_art::coneBack(kind), containerPixels(kind)));
     popUp.SelectedConesFront.push_back(picture(order_art::coneFront(kind), containerPixels(kind)));
-    popUp.SelectedTopingsForCones.push_back(picture(order_art::topping(kind), {70, 70}));
-    popUp.SelectedTopingsForCups.push_back(picture(order_art::topping(kind), {70, 70}));
+    popUp.SelectedTopingsForCones.push_back(picture(order_art::topping(kind), {92, 92}));
+    popUp.SelectedTopingsForCups.push_back(picture(order_art::topping(kind), {92, 92}));
     popUp.SelectedChunks.push_back(picture(order_art::chunkCard(kind), {100, 100}));
   }
   popUp.ConeCreamLayers = creamsFor(1);
@@ -133,7 +133,7 @@ OrderBubble buildOrderBubble(engine::World& world, engine::GameObject& customer,
   IndTimer& countdown = buildCountdown(world, bubble, links);
   popUp.Chunk = iconSlot(world, bubble, "Chunk", kBubbleOrder + 2);
   popUp.Chunk->setLocalPosition({0.3f, 0.3f, 0});
-  popUp.Chunk->setLocalScale({0.62f, 0.62f, 1});
+  popUp.Chunk->setLocalScale({0.86f, 0.86f, 1});  // about 24 px on a 480 x 320 phone
   return {bubble, countdown};
 }
 
