@@ -34,3 +34,8 @@ done
 
 # A short fuzz run of the file and script readers in build-fuzz/ (clang); scripts/fuzz.sh runs longer.
 ./scripts/fuzz.sh 20
+
+# The browser build and its touch test in headless Chromium, after the native tests. The wasm
+# libraries are built once into ~/.cache/icecream-web and reused while their recipe is unchanged.
+./scripts/web.sh build
+./scripts/web.sh test

@@ -49,7 +49,7 @@ std::vector<const Camera*> camerasByDepth(World& world) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, AssetLoader& assets)
-    : target_(target), assets_(assets), painter_(target), pictures_(target, assets), texts_(target, assets) {
+    : target_(target), painter_(target), pictures_(target, assets), texts_(target, assets) {
   // A texture about to be freed may still be in the waiting run of meshes.
   pictures_.setBeforeRelease([this] { painter_.flush(); });
   texts_.setBeforeRelease([this] { painter_.flush(); });

@@ -89,7 +89,6 @@ class Renderer {
 
   SdlLibraries libraries_;
   SDL_Renderer* target_;
-  AssetLoader& assets_;
   MeshPainter painter_;
   PictureCache pictures_;
   TextCache texts_;

@@ -1,0 +1,182 @@
+// The browser build played by touch in headless Chromium (Debian's chromium, driven by
+// puppeteer-core): a landscape phone at 2x with real touch events. Each step writes a screenshot.
+//   node touch_test.mjs URL SHOTS_DIR
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [url, shots] = process.argv.slice(2);
+fs.mkdirSync(shots, { recursive: true });
+const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
+const results = [];
+let page;
+
+async function check(name, body) {
+  try {
+    await body();
+    results.push([name, true]);
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push([name, false]);
+    console.log(`FAIL ${name}: ${error.message}`);
+    if (page) await page.screenshot({ path: path.join(shots, `failed-${results.length}.png`) }).catch(() => {});
+  }
+}
+
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+const shot = (name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
+const state = (withObjects = false) =>
+  page.evaluate((w) => JSON.parse(Module.ccall("icecream_state", "string", ["number"], [w ? 1 : 0]) || "null"), withObjects);
+const locate = (name) =>
+  page.evaluate((n) => {
+    const at = Module.ccall("icecream_locate", "string", ["string"], [n]);
+    return at ? at.split(",").map(Number) : null;
+  }, name);
+
+async function until(what, test, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`gave up waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// A finger on the named object, once it is on screen.
+async function tapObject(name, seconds = 20) {
+  const at = await until(`${name} on screen`, () => locate(name), seconds);
+  await page.touchscreen.tap(at[0], at[1]);
+  return at;
+}
+
+async function firstFrame() {
+  await page.waitForFunction(() => window.icecreamFirstFrameAt > 0, { timeout: 60000 });
+}
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "icecream-chromium-"));
+const args = [
+  "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--no-first-run", "--autoplay-policy=user-gesture-required",
+];
+if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, userDataDir: profile, args,
+});
+const problems = [];
+try {
+  page = await browser.newPage();
+  page.on("console", (m) => {
+    const text = m.text();
+    if (/audio: |cannot |error/i.test(text)) problems.push(text);
+  });
+  page.on("pageerror", (e) => problems.push(String(e)));
+  await page.emulate({ viewport: phone, userAgent: (await browser.userAgent()).replace("Headless", "") + " Mobile" });
+
+  await check("the page loads and draws the main menu", async () => {
+    await page.goto(url, { waitUntil: "load" });
+    await firstFrame();
+    const s = await until("the main menu", async () => { const v = await state(); return v && v.scene === 0 && v; });
+    expect(s.ads.consentAnswer === 0, "a first visit has no consent answer yet");
+    await shot("01-menu-privacy-panel");
+  });
+
+  await check("the canvas is drawn at the device's pixel ratio", async () => {
+    const size = await page.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height, c.clientWidth, c.clientHeight]; });
+    expect(size[0] === size[2] * 2 && size[1] === size[3] * 2, `canvas ${size[0]}x${size[1]} for ${size[2]}x${size[3]} CSS pixels`);
+  });
+
+  await check("the privacy panel answers to a tap", async () => {
+    await tapObject("AcceptButton");
+    await until("the consent answer", async () => (await state()).ads.consentAnswer === 1);
+    await shot("02-menu-after-consent");
+  });
+
+  await check("level 1 is entered from the selection by touch", async () => {
+    await tapObject("Play");
+    await until("the level selection", async () => (await state()).scene === 1);
+    await shot("03-level-selection");
+    await tapObject("Button1");
+    await until("the level", async () => {
+      const s = await state();
+      if (s.scene === 2) return true;
+      // The interstitial after the loading bar closes on a tap once its hint is up.
+      if (await locate("AdsHint")) { const at = await locate("AdsBackdrop"); if (at) await page.touchscreen.tap(at[0], at[1]); }
+      return false;
+    }, 40);
+    await shot("04-level-1");
+  });
+
+  await check("an order is taken by touching a customer", async () => {
+    const customer = await until("a seated customer", async () => {
+      const s = await state(true);
+      if (await locate("AdsHint")) { const at = await locate("AdsBackdrop"); if (at) await page.touchscreen.tap(at[0], at[1]); }
+      return s.orders.customersInScene > 0 && s.active.find((n) => /^Customer\d/.test(n));
+    }, 30);
+    await until("the order taken", async () => {
+      const at = await locate(customer);
+      if (at) await page.touchscreen.tap(at[0], at[1]);
+      await new Promise((r) => setTimeout(r, 400));
+      const s = await state();
+      return s.orders.OrderList.length > 0 && s.stations.creamActive;
+    }, 30);
+    await shot("05-cream-station");
+  });
+
+  await check("a reload keeps the consent answer and the unlocked level", async () => {
+    await page.reload({ waitUntil: "load" });
+    await firstFrame();
+    const s = await until("the main menu", async () => { const v = await state(); return v && v.scene === 0 && v; });
+    expect(s.ads.consentAnswer === 1, "the consent answer came back");
+    expect(s.settings.Button1 === 1, "level 1 is still unlocked");
+    await shot("06-after-reload");
+  });
+
+  await check("the game starts offline from the service worker", async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await until("the service worker in control", () => page.evaluate(() => !!navigator.serviceWorker.controller));
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: "load" });
+    await firstFrame();
+    await shot("07-offline");
+    await page.setOfflineMode(false);
+  });
+
+  await check("a portrait phone shows the turn-your-phone hint", async () => {
+    await page.setViewport({ ...phone, width: 390, height: 844, isLandscape: false });
+    await new Promise((r) => setTimeout(r, 300));
+    const shown = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+    expect(shown, "the hint is shown");
+    await shot("08-portrait");
+    await page.setViewport({ ...phone, width: 932, height: 430, deviceScaleFactor: 3 });
+    await new Promise((r) => setTimeout(r, 500));
+    const hidden = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display === "none");
+    expect(hidden, "the hint goes in landscape");
+    await shot("09-landscape-3x");
+  });
+
+  await check("a second tab waits instead of opening the same saves", async () => {
+    const second = await browser.newPage();
+    await second.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+    await second.goto(url, { waitUntil: "load" });
+    await new Promise((r) => setTimeout(r, 1500));
+    const text = await second.evaluate(() => document.getElementById("problem").classList.contains("hidden") ? "" : document.body.innerText);
+    expect(/another tab/.test(text), "the second tab says the stall is open elsewhere");
+    await second.screenshot({ path: path.join(shots, "10-second-tab.png") });
+    await second.close();
+  });
+
+  await check("nothing went wrong on the console", async () => {
+    expect(problems.length === 0, problems.slice(0, 5).join(" | "));
+  });
+} finally {
+  await browser.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+const failed = results.filter((r) => !r[1]).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
