@@ -14,7 +14,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
-BEHAVIOUR_FOLDERS = {"state", "customers", "preparation", "level", "menus", "presentation"}
+BEHAVIOUR_FOLDERS = {"state", "customers", "preparation", "level", "menus", "presentation", "language"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

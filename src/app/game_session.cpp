@@ -3,9 +3,11 @@
 #include <chrono>
 
 #include "app/game_data.h"
+#include "language/language.h"
 #include "level/focus_pause.h"
 #include "level/level_curve.h"
 #include "platform/app_services/app_services.h"
+#include "platform/app_services/system_locale.h"
 #include "platform/audio/audio.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -14,6 +16,7 @@
 #include "scenes/game_scenes.h"
 #include "state/game_ids.h"
 #include "state/game_manager.h"
+#include "state/player_choices.h"
 
 namespace app {
 
@@ -35,6 +38,22 @@ void configureLog(engine::Log& log, const Options& options) {
     if (options.quiet) log.setStderrEnabled(false);
     log.openFile(options.logFile);
   }
+}
+
+// --language for this run, else the player's choice in the settings, else the system's language.
+void chooseLanguage(engine::Engine& e, engine::AssetLoader& assets, const Options& options) {
+  std::string code = options.language;
+  std::string from = "the command line";
+  if (code.empty()) {
+    code = game::storedLanguage(e.settings());
+    from = "the settings";
+  }
+  if (code.empty()) {
+    code = game::languageForLocale(engine::systemLocale());
+    from = "the system";
+  }
+  game::Language::current().use(code, assets, e.log());
+  e.log().info("Language: " + game::Language::current().code() + ", from " + from);
 }
 
 }  // namespace
@@ -67,6 +86,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
   e.audio().assets().setRoots(roots);
   if (options.mute) e.audio().setMuted(true);
   e.ads().setArt(gameAdArt());
+  chooseLanguage(e, *session->assets, options);
 
   engine::BackendResult backend;
   if (options.headless) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "customers/customer_manager.h"
+#include "language/language.h"
 #include "level/time_managing.h"
 #include "menus/main_menu.h"
 #include "platform/ads/ads.h"
@@ -136,6 +137,7 @@ void reportSettings(engine::Engine& engine, engine::JsonWriter& json) {
 }  // namespace
 
 void reportGameState(engine::Engine& engine, engine::JsonWriter& json) {
+  json.field("language", game::Language::current().code());
   reportGameManager(json, engine);
   reportOrders(json, engine);
   reportStations(engine.world(), json);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "language/language.h"
 #include "state/game_ids.h"
 
 namespace app {
@@ -51,6 +52,8 @@ std::string usage() {
   --quiet               no information lines on stderr
   --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)
   --mute                start with sound and music off (M toggles)
+  --language CODE       play in en, de, fr, es, pt-BR or it this time (default: the one chosen
+                        in the settings, else the system's language, else English)
   --help, --version
 )";
 }
@@ -148,6 +151,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       flag(o.fullscreen);
     } else if (arg == "--mute") {
       flag(o.mute);
+    } else if (arg == "--language") {
+      std::string code;
+      if (value(code)) {
+        auto index = game::languageIndexOf(code);
+        if (index)
+          o.language = game::languages()[static_cast<size_t>(*index)].code;
+        else
+          fail("option --language takes en, de, fr, es, pt-BR or it, not '" + code + "'");
+      }
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {

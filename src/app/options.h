@@ -25,6 +25,7 @@ struct Options {
   bool quiet = false;  // no info lines on stderr
   bool fullscreen = false;
   bool mute = false;
+  std::string language;      // "": the stored choice, else the system's language
   std::string autoplay;      // "", "skilled" or "sloppy"
   double monkeySeconds = 0;  // random play for this much simulated time; 0 = none
   bool help = false;

@@ -1,5 +1,7 @@
 #include "level/goal_label.h"
 
+#include "language/language.h"
+
 #include <string>
 
 #include "state/game_manager.h"
@@ -9,7 +11,7 @@ namespace game {
 void GoalLabel::onUpdate() {
   const GameManager& gm = GameManager::Instance(engine());
   if (auto* text = label.get())
-    text->text = std::to_string(gm.total_coin) + " / " + std::to_string(gm.Manager_NumberOfCoins);
+    text->text = trNumber(gm.total_coin) + " / " + trNumber(gm.Manager_NumberOfCoins);
 }
 
 }  // namespace game

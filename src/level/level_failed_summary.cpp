@@ -1,5 +1,7 @@
 #include "level/level_failed_summary.h"
 
+#include "language/language.h"
+
 #include <string>
 
 #include "state/game_manager.h"
@@ -9,8 +11,7 @@ namespace game {
 void LevelFailedSummary::onCreated() {
   const GameManager& gm = GameManager::Instance(engine());
   if (auto* text = label.get())
-    text->text = "You earned " + std::to_string(gm.total_coin) + " of " +
-                 std::to_string(gm.Manager_NumberOfCoins) + " coins.";
+    text->text = trFormat("failed.summary", {trNumber(gm.total_coin), trNumber(gm.Manager_NumberOfCoins)});
 }
 
 }  // namespace game

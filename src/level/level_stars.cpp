@@ -1,5 +1,7 @@
 #include "level/level_stars.h"
 
+#include "language/language.h"
+
 #include "level/time_managing.h"
 #include "state/game_manager.h"
 
@@ -18,7 +20,7 @@ void LevelStars::onCreated() {
   int count = starsFor(clock ? clock->timeCount : 0, gm.Manager_timer);
   for (size_t i = 0; i < stars.size(); ++i)
     if (auto* star = stars[i].get()) star->sprite = static_cast<int>(i) < count ? full : empty;
-  if (auto* text = earned.get()) text->text = "+" + std::to_string(gm.total_coin) + " coins";
+  if (auto* text = earned.get()) text->text = trFormat("complete.earned", {trNumber(gm.total_coin)});
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "level/time_managing.h"
 
+#include "language/language.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -62,7 +64,7 @@ void TimeManaging::onFirstFrame() {
 
 void TimeManaging::showTaskPopUp(float seconds) {
   if (auto* text = TaskText.get())
-    text->text = std::to_string(GameManager::Instance(engine()).Manager_NumberOfCoins);
+    text->text = trNumber(GameManager::Instance(engine()).Manager_NumberOfCoins);
   TaskPopUp.setActive(true);
   invoke("RemovingStrartinPopUp", seconds);
 }

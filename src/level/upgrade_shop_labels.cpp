@@ -1,5 +1,7 @@
 #include "level/upgrade_shop_labels.h"
 
+#include "language/language.h"
+
 #include <string>
 
 #include "level/machine_shop.h"
@@ -12,13 +14,13 @@ namespace game {
 
 void UpgradeShopLabels::refresh() {
   if (auto* text = balance.get())
-    text->text = "You have " + std::to_string(GameManager::Instance(engine()).Coins);
+    text->text = trFormat("shop.balance", {trNumber(GameManager::Instance(engine()).Coins)});
   for (size_t n = 1; n < priceTags.size(); ++n) {
     auto* tag = priceTags[n].get();
     if (!tag) continue;
     int machine = static_cast<int>(n);
     bool owned = machineOwned(engine().settings(), machine);
-    tag->text = owned ? std::string("Owned") : std::to_string(machinePrice(machine));
+    tag->text = owned ? tr("shop.owned") : trNumber(machinePrice(machine));
     showAsOwned(*tag, owned);
   }
 }

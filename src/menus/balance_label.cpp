@@ -1,5 +1,7 @@
 #include "menus/balance_label.h"
 
+#include "language/language.h"
+
 #include <string>
 
 #include "platform/engine.h"
@@ -10,7 +12,7 @@
 namespace game {
 
 void BalanceLabel::onCreated() {
-  if (auto* text = label.get()) text->text = std::to_string(engine().settings().getInt(kBalanceKey));
+  if (auto* text = label.get()) text->text = trNumber(engine().settings().getInt(kBalanceKey));
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "presentation/award_pop.h"
 
+#include "language/language.h"
+
 #include <string>
 
 #include "platform/core/game_object.h"
@@ -15,7 +17,7 @@ void AwardPop::show(int award) {
   engine::Tweens& tweens = engine().tweens();
   // A second delivery right after the first starts the pop afresh.
   tweens.killAll(shown);
-  text->text = "+" + std::to_string(award);
+  text->text = "+" + trNumber(award);
   text->color.a = 1;
   shown.setLocalPosition({start.x, start.y, 0});
   shown.setLocalScale({0, 0, 1});

@@ -96,14 +96,15 @@ void buildTaskPopUp(World& world, GameObject& canvas, TimeManaging& level) {
   menu::LabelStyle caption;
   caption.fontSize = 34;
   caption.size = {240, 44};
-  menu::addLabel(world, popUp, "TaskCaption", "Earn", {112, 96}, caption);
+  menu::addWords(world, popUp, "TaskCaption", "task.caption", {112, 96}, caption);
   menu::LabelStyle target = valueStyle(220);
   target.fontSize = 64;
+  target.size.y = 84;  // one line of the large figure
   GameObject& text = menu::addLabel(world, popUp, "TaskText", "0", {112, 6}, target);
   menu::LabelStyle note;
   note.fontSize = 28;
   note.size = {250, 80};
-  menu::addLabel(world, popUp, "TaskNote", "coins before the clock runs out", {112, -84}, note);
+  menu::addWords(world, popUp, "TaskNote", "task.note", {112, -84}, note);
   popUp.setActive(false);
   level.TaskPopUp = popUp;
   level.TaskText = text.get<engine::Text>();
@@ -116,7 +117,7 @@ void buildHintPopUp(World& world, GameObject& canvas, TimeManaging& level) {
   menu::LabelStyle hint;
   hint.fontSize = 31;
   hint.size = {610, 56};
-  menu::addLabel(world, strip, "OrderPopText", "Tap a customer to take the order!", {0, 1}, hint);
+  menu::addWords(world, strip, "OrderPopText", "hint.take_order", {0, 1}, hint);
   popUp.setActive(false);
   level.OrderPop = popUp;
 }

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "language/caption.h"
 #include "level/level_failed_summary.h"
 #include "level/level_stars.h"
 #include "level/machine_shop.h"
@@ -65,30 +66,30 @@ std::shared_ptr<engine::AnimatorController> starsPopIn(int count) {
 void buildPausePanel(World& world, GameObject& canvas, TimeManaging& level) {
   GameObject* card = nullptr;
   GameObject& dialog = addDialog(world, canvas, "LevelPause", {640, 470}, card);
-  menu::addLabel(world, *card, "PauseTitle", "Paused", {0, 170}, headingStyle());
+  menu::addWords(world, *card, "PauseTitle", "pause.title", {0, 170}, headingStyle());
 
   GameObject& machine = menu::addImage(world, *card, "Machine", "machine_upgrade_1", {-165, 35}, {170, 170});
   level.Machine = machine;
   menu::LabelStyle caption;
   caption.fontSize = 28;
   caption.size = {240, 40};
-  menu::addLabel(world, *card, "MachineCaption", "Your mixer", {-165, -65}, caption);
-  menu::addCaptionButton(world, *card, "UpgradeFromPause", "neutral", "Mixer shop", {125, 35}, {290, 100},
+  menu::addWords(world, *card, "MachineCaption", "pause.mixer", {-165, -65}, caption);
+  menu::addCaptionButton(world, *card, "UpgradeFromPause", "neutral", "pause.shop", {125, 35}, {290, 100},
                          level, "UgradeBtn", "icon_upgrade");
 
   menu::addRoundButton(world, *card, "PauseHome", "neutral", "icon_home", {-225, -150}, kRound, level,
                        "HomeBtn");
   menu::addRoundButton(world, *card, "PauseReplay", "neutral", "icon_replay", {-105, -150}, kRound, level,
                        "ReplayBtn");
-  menu::addCaptionButton(world, *card, "ContinueButton", "go", "Continue", {125, -150}, {290, 104}, level,
-                         "Continue", "icon_play");
+  menu::addCaptionButton(world, *card, "ContinueButton", "go", "pause.continue", {125, -150}, {290, 104},
+                         level, "Continue", "icon_play");
   level.LevelPause = dialog;
 }
 
 void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& level) {
   GameObject* card = nullptr;
   GameObject& dialog = addDialog(world, canvas, "LevelComplete", {660, 500}, card);
-  menu::addLabel(world, *card, "CompleteTitle", "Level complete!", {0, 185}, headingStyle());
+  menu::addWords(world, *card, "CompleteTitle", "complete.title", {0, 185}, headingStyle());
 
   GameObject& stars = world.create("Stars", card);
   stars.setLocalPosition({0, 70, 0});
@@ -128,7 +129,7 @@ void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& lev
                        "ReplayBtn");
   menu::addRoundButton(world, *card, "UpgradeFromComplete", "neutral", "icon_upgrade", {-15, -165}, kRound,
                        level, "UgradeBtn");
-  menu::addCaptionButton(world, *card, "NextButton", "go", "Next", {175, -165}, {250, 104}, level,
+  menu::addCaptionButton(world, *card, "NextButton", "go", "complete.next", {175, -165}, {250, 104}, level,
                          "NextButton", "icon_next");
   level.LevelComplete = dialog;
 }
@@ -136,7 +137,7 @@ void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& lev
 void buildLevelFailedPanel(World& world, GameObject& canvas, TimeManaging& level) {
   GameObject* card = nullptr;
   GameObject& dialog = addDialog(world, canvas, "LevelFailed", {620, 430}, card);
-  menu::addLabel(world, *card, "FailedTitle", "Time's up!", {0, 150}, headingStyle());
+  menu::addWords(world, *card, "FailedTitle", "failed.title", {0, 150}, headingStyle());
   menu::addImage(world, *card, "FailedClock", "icon_clock", {0, 60}, {88, 88});
   menu::LabelStyle body;
   body.fontSize = 32;
@@ -145,7 +146,7 @@ void buildLevelFailedPanel(World& world, GameObject& canvas, TimeManaging& level
   summary.add<LevelFailedSummary>().label = summary.get<engine::Text>();
   menu::addRoundButton(world, *card, "FailedHome", "neutral", "icon_home", {-170, -130}, kRound, level,
                        "HomeBtn");
-  menu::addCaptionButton(world, *card, "TryAgainButton", "go", "Try again", {80, -130}, {300, 104}, level,
+  menu::addCaptionButton(world, *card, "TryAgainButton", "go", "failed.retry", {80, -130}, {300, 104}, level,
                          "ReplayBtn", "icon_replay");
   level.LevelFailed = dialog;
 }
@@ -153,7 +154,7 @@ void buildLevelFailedPanel(World& world, GameObject& canvas, TimeManaging& level
 void buildUpgradePanel(World& world, GameObject& canvas, TimeManaging& level) {
   GameObject* card = nullptr;
   GameObject& dialog = addDialog(world, canvas, "LevelUpgrade", {860, 560}, card);
-  menu::addLabel(world, *card, "ShopTitle", "Mixer shop", {0, 215}, headingStyle());
+  menu::addWords(world, *card, "ShopTitle", "shop.title", {0, 215}, headingStyle());
   menu::addRoundButton(world, *card, "ShopClose", "stop", "icon_close", {380, 230}, 88, level, "CloseBtn");
 
   auto& labels = dialog.add<UpgradeShopLabels>();
@@ -166,8 +167,7 @@ void buildUpgradePanel(World& world, GameObject& canvas, TimeManaging& level) {
   labels.balance = balanceLabel.get<engine::Text>();
   labels.priceTags.resize(kMachineCount + 1);
 
-  const char* names[] = {"", "Classic", "Turbo", "Super"};
-  const char* speeds[] = {"", "mixes in 5 s", "mixes in 4 s", "mixes in 3 s"};
+  const int mixingSeconds[] = {0, 5, 4, 3};
   menu::LabelStyle nameStyle;
   nameStyle.fontSize = 34;
   nameStyle.size = {230, 46};
@@ -188,8 +188,9 @@ void buildUpgradePanel(World& world, GameObject& canvas, TimeManaging& level) {
     // Machines 2 and 3 can be pressed once the panel finds them affordable (or owned).
     machine.get<engine::Button>()->interactable = n == 1;
     menu::addImage(world, machine, "MacPicture", "machine_upgrade_" + std::to_string(n), {0, 50}, {170, 170});
-    menu::addLabel(world, machine, "MacName", names[n], {0, -52}, nameStyle);
-    menu::addLabel(world, machine, "MacSpeed", speeds[n], {0, -86}, speedStyle);
+    menu::addWords(world, machine, "MacName", "shop.machine" + std::to_string(n), {0, -52}, nameStyle);
+    GameObject& speed = menu::addWords(world, machine, "MacSpeed", "shop.speed", {0, -86}, speedStyle);
+    speed.get<Caption>()->arguments = {std::to_string(mixingSeconds[n])};
     GameObject& price = menu::addImage(world, machine, "MacPrice", "button_neutral", {0, -132}, {190, 56});
     menu::addImage(world, price, "MacPriceCoin", "coin", {-62, 2}, {38, 38});
     GameObject& tag = menu::addLabel(world, price, "MacPriceTag", "", {18, 2}, priceStyle);

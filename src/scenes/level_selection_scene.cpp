@@ -68,7 +68,7 @@ GameObject& buildLoadingScreen(World& world, GameObject& canvas, SelectionScene&
   heading.size = {560, 70};
   heading.color = menu::kWhite;
   heading.outline = 4;
-  menu::addLabel(world, loading, "LoadingTitle", "Opening the stall...", {-330, -166}, heading);
+  menu::addWords(world, loading, "LoadingTitle", "loading.title", {-330, -166}, heading);
   menu::addImage(world, loading, "LoadingBarBack", "loading_bar_back", kBarAt,
                  {kBarLength, 0.6f * kBarScale});
 
@@ -104,7 +104,7 @@ void buildLevelSelectionScene(World& world) {
   heading.size = {700, 80};
   heading.color = menu::kWhite;
   heading.outline = 4;
-  menu::addLabel(world, canvas, "SelectionTitle", "Pick a level", {0, 330}, heading);
+  menu::addWords(world, canvas, "SelectionTitle", "selection.title", {0, 330}, heading);
   menu::addRoundButton(world, canvas, "HomeButton", "neutral", "icon_home", {-536, 336}, 88, selection,
                        "CAllingHome");
   menu::addSoundButton(world, canvas, {536, 336});

@@ -1,6 +1,8 @@
 // Scene 0: the main menu. The title drops in over the parlour picture; play, rate and the
 // privacy button sit below it; the privacy panel (first start) and the exit dialog (back key)
 // are dialogs over everything.
+#include <algorithm>
+
 #include "menus/main_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
@@ -31,7 +33,7 @@ GameObject& buildTitle(World& world, GameObject& canvas) {
   name.color = {1.0f, 0.97f, 0.9f, 1};
   name.outline = 6;
   // Left of the middle, clear of the stall's awning in the picture on the right.
-  menu::addLabel(world, title, "TitleName", "Ice Cream Stall", {-70, -150}, name);
+  menu::addWords(world, title, "TitleName", "menu.title", {-70, -150}, name);
   for (Vec2 at : {Vec2{-250, 120}, Vec2{250, 100}, Vec2{-290, -150}, Vec2{292, -140}}) {
     GameObject& sparkle = menu::addImage(world, title, "TitleSparkle", "sparkle", at, {44, 44});
     sparkle.add<BlinkEffect>();
@@ -46,23 +48,23 @@ GameObject& buildPrivacyPanel(World& world, GameObject& canvas, MainMenu& menuBe
   menu::LabelStyle heading;
   heading.fontSize = 48;
   heading.size = {600, 70};
-  menu::addLabel(world, panel, "PolicyTitle", "Your privacy", {0, 180}, heading);
+  menu::addWords(world, panel, "PolicyTitle", "policy.title", {0, 180}, heading);
   menu::addImage(world, panel, "PolicyShield", "icon_privacy", {-250, 180}, {64, 64});
   menu::LabelStyle body;
   body.fontSize = 29;
   body.size = {600, 220};
   body.color = menu::kInk;
-  menu::addLabel(world, panel, "PolicyText",
-                 "The stall stays free thanks to adverts. May our advertising partner use data from "
-                 "this device to choose adverts that suit you? You can change your answer at any "
-                 "time with the shield button.",
-                 {0, 30}, body);
+  menu::addWords(world, panel, "PolicyText", "policy.text", {0, 30}, body);
   GameObject& buttons = world.create("PolicyButtons", &panel);
   // Two words on each, no icons: the answers read alike, in one size, as in the exit dialog.
-  menu::addCaptionButton(world, buttons, "AcceptButton", "go", "Yes, fine", {-150, -175}, {260, 100},
-                         menuBehaviour, "AcceptBtn");
-  menu::addCaptionButton(world, buttons, "DeclineButton", "neutral", "No, thanks", {150, -175}, {260, 100},
-                         menuBehaviour, "CloseBtn");
+  GameObject& accept = menu::addCaptionButton(world, buttons, "AcceptButton", "go", "policy.yes",
+                                              {-150, -175}, {260, 100}, menuBehaviour, "AcceptBtn");
+  GameObject& decline = menu::addCaptionButton(world, buttons, "DeclineButton", "neutral", "policy.no",
+                                               {150, -175}, {260, 100}, menuBehaviour, "CloseBtn");
+  // In every language: the longer answer sets the size of both.
+  auto* yes = accept.children().back()->get<engine::Text>();
+  auto* no = decline.children().back()->get<engine::Text>();
+  if (yes && no) yes->fontSize = no->fontSize = std::min(yes->fontSize, no->fontSize);
   menuBehaviour.Policy = policy;
   menuBehaviour.CloseBtns = buttons;
   return policy;
@@ -75,14 +77,15 @@ GameObject& buildExitDialog(World& world, GameObject& canvas, MainMenu& menuBeha
   menu::LabelStyle heading;
   heading.fontSize = 46;
   heading.size = {500, 70};
-  menu::addLabel(world, panel, "ExitTitle", "Close the stall?", {0, 95}, heading);
+  menu::addWords(world, panel, "ExitTitle", "exit.title", {0, 95}, heading);
   menu::LabelStyle body;
   body.fontSize = 30;
   body.size = {480, 50};
-  menu::addLabel(world, panel, "ExitText", "Your coins are saved.", {0, 30}, body);
-  menu::addCaptionButton(world, panel, "ExitYes", "stop", "Yes", {-125, -90}, {210, 96}, menuBehaviour,
+  menu::addWords(world, panel, "ExitText", "exit.text", {0, 30}, body);
+  menu::addCaptionButton(world, panel, "ExitYes", "stop", "exit.yes", {-125, -90}, {210, 96}, menuBehaviour,
                          "Yess");
-  menu::addCaptionButton(world, panel, "ExitNo", "go", "No", {125, -90}, {210, 96}, menuBehaviour, "Noo");
+  menu::addCaptionButton(world, panel, "ExitNo", "go", "exit.no", {125, -90}, {210, 96}, menuBehaviour,
+                         "Noo");
   box.setActive(false);
   menuBehaviour.box = box;
   return box;
@@ -100,7 +103,7 @@ void buildMainMenuScene(World& world) {
   auto& menuBehaviour = world.create("MainMenu").add<MainMenu>();
   menuBehaviour.txt = buildTitle(world, canvas);
 
-  GameObject& play = menu::addCaptionButton(world, canvas, "Play", "go", "Play", {0, -112}, {330, 118},
+  GameObject& play = menu::addCaptionButton(world, canvas, "Play", "go", "menu.play", {0, -112}, {330, 118},
                                             menuBehaviour, "loadscene", "icon_play");
   menu::addAttentionPulse(play);
   menuBehaviour.play = play;

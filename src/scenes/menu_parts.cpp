@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "language/caption.h"
+#include "language/language.h"
 #include "platform/ads/ad_overlay.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
@@ -21,6 +23,12 @@ namespace game::menu {
 
 namespace {
 constexpr engine::Vec2 kScreen{1200, 800};
+
+// Letters rather than bytes: "Sí" is two letters wide, though three bytes long.
+size_t letterCount(const std::string& text) {
+  return static_cast<size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
 }  // namespace
 
 std::string art(const std::string& name) {
@@ -88,6 +96,14 @@ engine::GameObject& addLabel(engine::World& world, engine::GameObject& parent, c
   label.color = style.color;
   label.outlineWidth = style.outline;
   label.alignment = style.align;
+  label.shrinkToFit = true;
+  return o;
+}
+
+engine::GameObject& addWords(engine::World& world, engine::GameObject& parent, const std::string& name,
+                             const std::string& key, engine::Vec2 at, const LabelStyle& style) {
+  engine::GameObject& o = addLabel(world, parent, name, tr(key), at, style);
+  o.add<Caption>().key = key;
   return o;
 }
 
@@ -112,21 +128,22 @@ engine::GameObject& addRoundButton(engine::World& world, engine::GameObject& par
 
 engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& parent,
                                      const std::string& name, const std::string& colour,
-                                     const std::string& caption, engine::Vec2 at, engine::Vec2 size,
+                                     const std::string& captionKey, engine::Vec2 at, engine::Vec2 size,
                                      engine::Behaviour& target, const std::string& method,
                                      const std::string& icon) {
+  std::string caption = tr(captionKey);
   engine::GameObject& o = addButton(world, parent, name, "button_" + colour, at, size, target, method);
   float iconSize = size.y * 0.5f;
   // The caption takes the room right of the icon, smaller when it is long (bold letters are
   // about 0.55 of the font size wide).
   float iconRoom = icon.empty() ? 0 : size.y * 0.5f + iconSize * 0.5f;
   float textWidth = size.x - iconRoom - 36;
-  float fitting = textWidth / (0.55f * static_cast<float>(std::max<size_t>(caption.size(), 1)));
+  float fitting = textWidth / (0.55f * static_cast<float>(std::max<size_t>(letterCount(caption), 1)));
   LabelStyle style;
   style.fontSize = std::min(size.y * 0.4f, fitting);
   // Icon and caption stand together in the middle: a short word does not leave a wide gap
   // after the icon.
-  float captionWidth = std::min(textWidth, 0.55f * style.fontSize * static_cast<float>(caption.size()));
+  float captionWidth = std::min(textWidth, 0.55f * style.fontSize * static_cast<float>(letterCount(caption)));
   float gap = icon.empty() ? 0 : size.y * 0.14f;
   float group = (icon.empty() ? 0 : iconSize) + gap + captionWidth;
   float left = -group * 0.5f;
@@ -136,7 +153,7 @@ engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& p
   style.size = {textWidth, size.y * 0.7f};
   style.color = kWhite;
   style.outline = 3;
-  addLabel(world, o, name + "Caption", caption, {textShift, size.y * 0.04f}, style);
+  addWords(world, o, name + "Caption", captionKey, {textShift, size.y * 0.04f}, style);
   return o;
 }
 

@@ -50,8 +50,12 @@ struct LabelStyle {
   float outline = 0;  // white labels on pictures get a dark outline
   engine::TextAlign align = engine::TextAlign::Center;
 };
+// Every label shrinks to fit its box when its words are too long (render/text_fit.h).
 engine::GameObject& addLabel(engine::World& world, engine::GameObject& parent, const std::string& name,
                              const std::string& text, engine::Vec2 at, const LabelStyle& style = {});
+// A label showing the text of `key` in the player's language, kept up to date when it changes.
+engine::GameObject& addWords(engine::World& world, engine::GameObject& parent, const std::string& name,
+                             const std::string& key, engine::Vec2 at, const LabelStyle& style = {});
 
 // A pressable picture bound to `method` of `target`.
 engine::GameObject& addButton(engine::World& world, engine::GameObject& parent, const std::string& name,
@@ -62,10 +66,11 @@ engine::GameObject& addButton(engine::World& world, engine::GameObject& parent, 
 engine::GameObject& addRoundButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                                    const std::string& colour, const std::string& icon, engine::Vec2 at,
                                    float diameter, engine::Behaviour& target, const std::string& method);
-// A wide button with a white outlined caption, optionally an icon on its left.
+// A wide button with a white outlined caption (the text of `captionKey` in the player's
+// language), optionally an icon on its left.
 engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& parent,
                                      const std::string& name, const std::string& colour,
-                                     const std::string& caption, engine::Vec2 at, engine::Vec2 size,
+                                     const std::string& captionKey, engine::Vec2 at, engine::Vec2 size,
                                      engine::Behaviour& target, const std::string& method,
                                      const std::string& icon = {});
 

@@ -1,5 +1,7 @@
 #include "state/coins_management.h"
 
+#include "language/language.h"
+
 #include <string>
 
 #include "platform/engine.h"
@@ -31,7 +33,7 @@ void CoinsManagement::announceBooking() {
 }
 
 void CoinsManagement::showBalance() {
-  if (auto* label = CoinsTotal.get()) label->text = std::to_string(GameManager::Instance(engine()).Coins);
+  if (auto* label = CoinsTotal.get()) label->text = trNumber(GameManager::Instance(engine()).Coins);
 }
 
 const engine::MethodTable& CoinsManagement::methods() const {

@@ -18,6 +18,19 @@ inline constexpr int kConsentRefused = 2;
 // 1 while sound and music are off.
 inline constexpr const char* kMutedKey = "SoundMuted";
 
+// The settings panel's choices. A key never written keeps the game as it always was: full
+// volumes, the system's language, no colour-blind aid, full motion.
+// 1 + the index of the language in languages(); 0 (never chosen) follows the system.
+inline constexpr const char* kLanguageKey = "Language";
+// 0 to 100 %; a missing key is 100.
+inline constexpr const char* kMusicVolumeKey = "MusicVolume";
+inline constexpr const char* kEffectsVolumeKey = "EffectsVolume";
+inline constexpr int kFullVolume = 100;
+// 1 = patterns and symbols on the creams, toppings and chunks.
+inline constexpr const char* kColourAidKey = "ColourBlindAid";
+// 1 = fewer particles, no screen shake, no large bounces.
+inline constexpr const char* kReducedMotionKey = "ReducedMotion";
+
 // 1 once the level is unlocked ("Button3" for level 3).
 std::string levelKey(int level);
 

@@ -18,6 +18,7 @@
 #include "presentation/camer_movement.h"
 #include "scenes/game_scenes.h"
 #include "state/game_manager.h"
+#include "support/game_words.h"
 
 namespace gametest {
 
@@ -32,7 +33,10 @@ class GameScenario : public ::testing::Test {
   // When set before start(), the settings store of the next engine writes through it.
   std::shared_ptr<engine::FileStore> fileStore;
 
-  GameScenario() { start(); }
+  GameScenario() {
+    useGameWords();
+    start();
+  }
 
   // A new engine on `dataFolder` (empty: settings in memory only), as a restart of the game: the
   // game state starts fresh with it.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <ostream>
+#include <string_view>
 
 #include "app/autoplay/screen_view.h"
 #include "platform/core/game_object.h"
@@ -15,16 +16,37 @@ namespace {
 // two later.
 constexpr int kSettleFrames = 3;
 
+bool digitAt(const std::string& text, size_t i) {
+  return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
+// The length of a separator between groups of three digits at `i` ("1,250", "1.250", "1 250"
+// with a no-break space), or 0 when there is none.
+size_t groupSeparatorAt(const std::string& text, size_t i) {
+  for (std::string_view separator :
+       {std::string_view(","), std::string_view("."), std::string_view("\xc2\xa0")}) {
+    if (text.compare(i, separator.size(), separator) != 0) continue;
+    size_t group = i + separator.size();
+    if (digitAt(text, group) && digitAt(text, group + 1) && digitAt(text, group + 2) &&
+        !digitAt(text, group + 3))
+      return separator.size();
+  }
+  return 0;
+}
+
+// The whole numbers a label shows, written as the player's language writes them.
 std::vector<int> numbersIn(const std::string& text) {
   std::vector<int> numbers;
   for (size_t i = 0; i < text.size();) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+    if (!digitAt(text, i)) {
       ++i;
       continue;
     }
     int value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-      value = value * 10 + (text[i] - '0');
+    while (digitAt(text, i)) {
+      for (; digitAt(text, i); ++i) value = value * 10 + (text[i] - '0');
+      if (size_t separator = groupSeparatorAt(text, i)) i += separator;
+    }
     numbers.push_back(value);
   }
   return numbers;

@@ -118,10 +118,11 @@ void Renderer::drawImage(const Image& image, const Affine2& toOutput, Color tint
 void Renderer::drawText(const Text& text, const Affine2& toOutput) {
   if (text.text.empty() || text.fontSize <= 0) return;
   ++stats_.texts;
-  float exactPixels = text.fontSize * toOutput.scaleY();
+  float fontSize = text.shrinkToFit ? texts_.fit(text, toOutput.scaleY()).fontSize : text.fontSize;
+  float exactPixels = fontSize * toOutput.scaleY();
   int rasterPixels = TextCache::rasterFontSize(exactPixels);
   if (rasterPixels <= 0) return;
-  float texelsPerUnit = static_cast<float>(rasterPixels) / text.fontSize;
+  float texelsPerUnit = static_cast<float>(rasterPixels) / fontSize;
   TextRequest request;
   request.text = text.text;
   request.bold = text.bold;

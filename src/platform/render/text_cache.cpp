@@ -137,6 +137,40 @@ std::vector<std::string> TextCache::breakLines(TTF_Font* f, const std::string& t
   return lines;
 }
 
+TextCache::Extent TextCache::measure(const TextRequest& r) {
+  trimFonts();
+  TTF_Font* f = font(r.bold, r.pixelSize, 0);
+  if (!f || r.text.empty()) return {};
+  std::vector<std::string> lines = breakLines(f, r.text, r.wrapWidth);
+  Extent extent;
+  for (const auto& line : lines) extent.width = std::max(extent.width, textWidth(f, line));
+  extent.height = TTF_FontLineSkip(f) * static_cast<int>(lines.size());
+  return extent;
+}
+
+LabelFit TextCache::fit(const Text& text, float pixelsPerUnit) {
+  std::string key = std::to_string(text.fontSize) + '/' + std::to_string(text.size.x) + '/' +
+                    std::to_string(text.size.y) + '/' + std::to_string(pixelsPerUnit) +
+                    (text.bold ? "b/" : "m/") + text.text;
+  if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+  LabelFit result = fitLabel(text, [&](float fontSize) {
+    TextRequest request;
+    request.text = text.text;
+    request.bold = text.bold;
+    request.pixelSize = rasterFontSize(fontSize * pixelsPerUnit);
+    if (request.pixelSize <= 0) return Vec2{};
+    float texelsPerUnit = static_cast<float>(request.pixelSize) / fontSize;
+    request.wrapWidth = std::max(1, static_cast<int>(std::floor(text.size.x * texelsPerUnit)));
+    Extent extent = measure(request);
+    return Vec2{static_cast<float>(extent.width) / texelsPerUnit,
+                static_cast<float>(extent.height) / texelsPerUnit};
+  });
+  // A clock shows a new text every second: the remembered fits never pile up.
+  if (fits_.size() >= 512) fits_.clear();
+  fits_.emplace(std::move(key), result);
+  return result;
+}
+
 TextTexture TextCache::render(const TextRequest& r) {
   TextTexture out;
   trimFonts();

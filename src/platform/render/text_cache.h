@@ -9,6 +9,7 @@
 
 #include "platform/assets/asset_loader.h"
 #include "platform/render/lru_cache.h"
+#include "platform/render/text_fit.h"
 #include "platform/ui/text.h"
 
 struct SDL_Renderer;
@@ -48,6 +49,15 @@ class TextCache {
 
   // Null for empty text, a missing font, or a failure (reported once).
   const TextTexture* get(const TextRequest& request);
+  // The raster pixels the request's lines take (widest line, line count times line height),
+  // without rendering; {0, 0} without a font. Needs no renderer.
+  struct Extent {
+    int width = 0, height = 0;
+  };
+  Extent measure(const TextRequest& request);
+  // The size a label is drawn at by the shrink rule of text_fit.h, drawn at `pixelsPerUnit`
+  // raster pixels per reference pixel. Remembered, so a label costs one lookup a frame.
+  LabelFit fit(const Text& text, float pixelsPerUnit);
   void releaseTextures();
   // Called before any texture is freed, so a batch still holding it can be sent first.
   void setBeforeRelease(std::function<void()> beforeRelease) { beforeRelease_ = std::move(beforeRelease); }
@@ -80,6 +90,7 @@ class TextCache {
   Bytes boldFont_, mediumFont_;
   bool fontsLoaded_ = false;
   std::map<FontKey, TTF_Font*> fonts_;
+  std::map<std::string, LabelFit> fits_;
   std::function<void()> beforeRelease_;  // before labels_: it outlives every release
   LruCache<std::string, TextTexture> labels_;
   int renders_ = 0;

@@ -22,6 +22,8 @@ class Text : public Cloneable<Text> {
   bool bold = true;
   float outlineWidth = 0;  // reference pixels; white text on pictures gets a dark outline
   Color outlineColor{0.29f, 0.17f, 0.16f, 1};
+  // Drawn smaller when its words do not fit `size` (the rule is in render/text_fit.h).
+  bool shrinkToFit = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#include "state/player_choices.h"
+
+#include <algorithm>
+
+#include "language/language.h"
+#include "platform/storage/settings_store.h"
+#include "state/settings_keys.h"
+
+namespace game {
+
+std::string storedLanguage(const engine::SettingsStore& settings) {
+  int stored = settings.getInt(kLanguageKey);
+  const auto& list = languages();
+  if (stored < 1 || stored > static_cast<int>(list.size())) return {};
+  return std::string(list[static_cast<size_t>(stored - 1)].code);
+}
+
+void storeLanguage(engine::SettingsStore& settings, const std::string& code) {
+  auto index = languageIndexOf(code);
+  settings.setInt(kLanguageKey, index ? *index + 1 : 0);
+}
+
+int storedVolume(const engine::SettingsStore& settings, const char* key) {
+  if (!settings.hasKey(key)) return kFullVolume;
+  return std::clamp(settings.getInt(key), 0, kFullVolume);
+}
+
+bool colourAidOn(const engine::SettingsStore& settings) {
+  return settings.getInt(kColourAidKey) == 1;
+}
+
+bool reducedMotionOn(const engine::SettingsStore& settings) {
+  return settings.getInt(kReducedMotionKey) == 1;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace game {
+
+// The settings panel's choices as the game uses them (their keys are in settings_keys.h).
+
+// The language code the player chose, empty when they never chose one.
+std::string storedLanguage(const engine::SettingsStore& settings);
+void storeLanguage(engine::SettingsStore& settings, const std::string& code);
+
+// 0 to 100; 100 when never set, and a damaged value is brought into range.
+int storedVolume(const engine::SettingsStore& settings, const char* key);
+
+bool colourAidOn(const engine::SettingsStore& settings);
+bool reducedMotionOn(const engine::SettingsStore& settings);
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "language/language.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/log/log.h"
+
+// The game's words for tests that build scenes without a game session: the tables of the
+// source tree, in `code` (English unless a test asks for another).
+inline void useGameWords(const std::string& code = "en") {
+  static engine::Log quiet;
+  quiet.setStderrEnabled(false);
+  engine::AssetLoader assets(quiet, {ICECREAM_SOURCE_ASSETS});
+  game::Language::current().use(code, assets, quiet);
+}
