@@ -28,7 +28,8 @@ add_custom_target(man_page ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/icecream.6.
 
 set(DATA_DEST ${CMAKE_INSTALL_DATADIR}/${ICECREAM_DATA_NAME})
 install(TARGETS icecream RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/art ${CMAKE_SOURCE_DIR}/assets/fonts DESTINATION ${DATA_DEST})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/art ${CMAKE_SOURCE_DIR}/assets/fonts ${CMAKE_SOURCE_DIR}/assets/lang
+        DESTINATION ${DATA_DEST})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/sounds DESTINATION ${DATA_DEST})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${ICECREAM_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
