@@ -1,5 +1,6 @@
 // The delivery half of CustomerManager's per-frame step: a tap on a finished ice cream gives
 // it to the customer whose order it is and pays for what matches that customer's order.
+#include <algorithm>
 #include <string>
 
 #include "customers/customer_controller.h"
@@ -16,6 +17,7 @@
 #include "presentation/camer_movement.h"
 #include "state/coins_management.h"
 #include "state/game_manager.h"
+#include "state/settings_keys.h"
 
 namespace game {
 
@@ -140,7 +142,8 @@ int CustomerManager::awardFor(size_t index) {
 void CustomerManager::bookAward(int award, const engine::ObjectRef& customer) {
   GameManager& gm = GameManager::Instance(engine());
   gm.Manager_GainedCoins += award;
-  gm.Coins += gm.Manager_GainedCoins;
+  // Held at the cap: both are far below the int limit, so the sum cannot overflow.
+  gm.Coins = std::min(kMaxCoins, gm.Coins + gm.Manager_GainedCoins);
   gm.total_coin += gm.Manager_GainedCoins;
   engine().log().info("delivered " + customer.name() + " award=" + std::to_string(award));
   engine::GameObject* coins = Con.get();

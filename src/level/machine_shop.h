@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "state/game_ids.h"
+
 namespace engine {
 class SettingsStore;
 }
@@ -10,7 +12,6 @@ namespace game {
 
 // The three mixing machines: machine 1 comes with the stall, 2 and 3 are bought with coins,
 // and 3 only once 2 is owned. Ownership lives in the settings store ("Machine2" = 1).
-inline constexpr int kMachineCount = 3;
 inline constexpr int kMachine2Price = 600;
 inline constexpr int kMachine3Price = 1000;
 

@@ -11,4 +11,7 @@ inline constexpr int kSceneCount = 3;
 // Levels are numbered 1 to kLevelCount.
 inline constexpr int kLevelCount = 20;
 
+// Mixing machines are numbered 1 to kMachineCount (see level/machine_shop.h).
+inline constexpr int kMachineCount = 3;
+
 }  // namespace game

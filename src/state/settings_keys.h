@@ -1,14 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+namespace engine {
+class SettingsStore;
+}
 
 namespace game {
 
 // Every key the game keeps in the settings store. Stored files carry these names, so they never
 // change; a new setting adds its key here.
 
-// The coin balance, booked after every change.
+// The coin balance, booked after every change. It never goes above kMaxCoins: far beyond what
+// play earns, and low enough that no balance plus any award or price can overflow an int.
 inline constexpr const char* kBalanceKey = "CoinsTotalAmount";
+inline constexpr int kMaxCoins = 1'000'000'000;
 
 // The answer to the privacy panel ("InitailScene"): 0 no answer yet, 1 consent given, 2 refused.
 inline constexpr const char* kConsentKey = "InitailScene";
@@ -36,5 +43,9 @@ std::string levelKey(int level);
 
 // 1 once the mixing machine is owned ("Machine2").
 std::string machineKey(int machine);
+
+// Reads every stored value against its range (coins 0 to kMaxCoins, the consent answer 0 to 2,
+// the flags 0 or 1); a value out of range is handled as a damaged file is.
+void checkStoredSettings(engine::SettingsStore& settings);
 
 }  // namespace game

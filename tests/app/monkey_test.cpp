@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_session.h"
+#include "app/monkey_run.h"
+#include "app/options.h"
 #include "platform/core/behaviour.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "state/game_manager.h"
 #include "support/run_game.h"
 
 namespace {
@@ -61,15 +65,22 @@ TEST(RandomPlay, RepeatsExactlyForTheSameSeedAndDiffersForAnother) {
 }
 
 TEST(RandomPlay, ExitsWithCodeFiveNamingTheSeedTheFrameAndTheBreach) {
-  TempFolder data;
-  // A balance below 0 in the store breaks a rule before anyone has pressed anything.
-  std::ofstream(data.path() + "/settings.txt") << engine::encodeSettings({{"CoinsTotalAmount", -50}});
-  GameRun run = runGame("--headless --quiet --data-dir " + data.path() + " --monkey 30 --seed 4");
-  EXPECT_EQ(run.exitCode, 5) << run.out;
-  EXPECT_NE(run.out.find("monkey: seed 4, frame 1: the store holds -50 under \"CoinsTotalAmount\", below 0"),
-            std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("--monkey 30 --seed 4"), std::string::npos) << run.out;
+  // No stored value can break a rule any more (values out of range are refused when read), so the
+  // round is set up in this process and its balance broken before anyone has pressed anything.
+  app::ParseResult parsed = app::parseOptions({"--headless", "--quiet", "--monkey", "30", "--seed", "4"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  app::SessionResult opened = app::openSession(parsed.options);
+  ASSERT_TRUE(opened.session) << opened.error;
+  app::startFirstScene(*opened.session->engine, parsed.options);
+  game::GameManager::Instance(*opened.session->engine).Coins = -50;
+
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  const int exitCode = app::runMonkey(*opened.session, parsed.options);
+  const std::string out = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(exitCode, app::kExitInvariantBroken) << out;
+  EXPECT_NE(out.find("monkey: seed 4, frame 1: GameManager.Coins is -50, below 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("--monkey 30 --seed 4"), std::string::npos) << out;
 }
 
 struct OptionCase {

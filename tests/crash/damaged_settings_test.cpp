@@ -44,6 +44,12 @@ std::string cutAfterTheCoins() {
   return text.substr(0, text.find("InitailScene") + 5);
 }
 
+std::string withCoins(int coins) {
+  engine::SettingsValues values = kSaved;
+  values["CoinsTotalAmount"] = coins;
+  return engine::encodeSettings(values);
+}
+
 std::vector<Damage> damages() {
   return {
       {"CutShortByAPowerCut", [](const std::string& p) { writeFile(p, cutAfterTheCoins()); },
@@ -57,6 +63,19 @@ std::vector<Damage> damages() {
          writeFile(p, text.replace(text.find("=120"), 4, "=999"));
        },
        "checksum does not match", 999, true},
+      // Well-formed files whose values no play can make: the balance would overflow on the next
+      // delivery, or start below nothing. Every other value stays.
+      {"CoinsAtTheIntLimit", [](const std::string& p) { writeFile(p, withCoins(2147483647)); },
+       "CoinsTotalAmount=2147483647 is outside 0 to 1000000000", 0, true},
+      {"NegativeCoins", [](const std::string& p) { writeFile(p, withCoins(-500)); },
+       "CoinsTotalAmount=-500 is outside 0 to", 0, true},
+      {"AFlagOfTwo",
+       [](const std::string& p) {
+         engine::SettingsValues values = kSaved;
+         values["Button2"] = 2;
+         writeFile(p, engine::encodeSettings(values));
+       },
+       "Button2=2 is outside 0 to 1", 120, true},
       {"AFolderInItsPlace",
        [](const std::string& p) {
          std::filesystem::remove(p);

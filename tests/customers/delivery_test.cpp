@@ -3,6 +3,7 @@
 #include "platform/ui/text.h"
 #include "presentation/award_pop.h"
 #include "state/coins_management.h"
+#include "state/settings_keys.h"
 
 namespace game::testing {
 namespace {
@@ -204,6 +205,15 @@ TEST_F(Delivery, TheFirstDeliveryOfAFirstRunStoresItsAwardAsTheBalance) {
   takeOrder(customer, {1, 1, 1, 1});
   tapIceCream(handOver({1, 1, 1, 1}));
   EXPECT_EQ(coinsStored(), 12);
+}
+
+TEST_F(Delivery, ABalanceAtTheCapStaysThereAndNeverOverflows) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  GameManager::Instance(engine).Coins = kMaxCoins - 5;
+  takeOrder(customer, {1, 1, 1, 1});
+  tapIceCream(handOver({1, 1, 1, 1}));
+  EXPECT_EQ(GameManager::Instance(engine).Coins, kMaxCoins);
+  EXPECT_EQ(coinsStored(), kMaxCoins);
 }
 
 }  // namespace

@@ -112,6 +112,20 @@ void SettingsStore::load() {
           values_.size());
 }
 
+void SettingsStore::requireRanges(const std::vector<SettingRange>& ranges) {
+  std::vector<std::string> outOfRange;
+  for (const SettingRange& range : ranges) {
+    const auto found = values_.find(range.key);
+    if (found == values_.end() || (found->second >= range.lowest && found->second <= range.highest)) continue;
+    outOfRange.push_back(range.key + "=" + std::to_string(found->second) + " is outside " +
+                         std::to_string(range.lowest) + " to " + std::to_string(range.highest));
+    values_.erase(found);
+  }
+  if (outOfRange.empty()) return;
+  recover("the settings file '" + path_ + "' holds values out of range (" + joinProblems(outOfRange) + ")",
+          values_.size());
+}
+
 void SettingsStore::recover(const std::string& whatWasWrong, std::size_t valuesRead) {
   std::string keptAs;
   std::string error;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
@@ -19,6 +20,13 @@ namespace engine {
 // the game: a damaged file is reported once, kept aside as settings.txt.broken-<n> and the
 // readable values are used; when the folder cannot be written the values live on in memory and
 // every later change tries to save again.
+// The values a stored key may hold, both ends included.
+struct SettingRange {
+  std::string key;
+  int lowest = 0;
+  int highest = 0;
+};
+
 class SettingsStore {
  public:
   SettingsStore(FileStore& files, Log& log, std::string folder);
@@ -50,6 +58,11 @@ class SettingsStore {
   };
   Batch batch() { return Batch(*this); }
   std::map<std::string, int> values() const;
+
+  // Checks the values read from the file against the ranges their keys allow (keys not named are
+  // not judged). Values out of range are treated like damage: one message naming them, the file
+  // kept aside, every valid value kept and saved; the bad ones read as never set.
+  void requireRanges(const std::vector<SettingRange>& ranges);
 
   // True while saving fails (the folder cannot be created or written); false once a save works.
   bool lastWriteFailed() const { return lastWriteFailed_; }

@@ -314,6 +314,29 @@ TEST_F(SettingsStoreTest, ABatchSavesAllItsKeysInOneWriteWhenTheOutermostBatchCl
   EXPECT_EQ(counting.writes, 2);  // nothing changed, nothing written
 }
 
+TEST_F(SettingsStoreTest, ValuesOutOfTheirRangeAreReportedOnceKeptAsideAndDroppedWhileTheRestStays) {
+  {
+    auto store = open();
+    for (const auto& [key, value] :
+         Values{{"coins", -500}, {"flag", 1}, {"other", 2}, {"level", 21}, {"free", -7}})
+      store->setInt(key, value);
+  }
+  const std::string written = readBytes(settingsPath());
+  auto store = open();
+  store->requireRanges(
+      {{"coins", 0, 1000}, {"flag", 0, 1}, {"other", 0, 1}, {"level", 1, 20}, {"missing", 0, 1}});
+  EXPECT_EQ(store->values(), (Values{{"flag", 1}, {"free", -7}}));
+  EXPECT_EQ(open()->values(), store->values()) << "the valid values are saved at once";
+  EXPECT_EQ(readBytes(settingsPath() + ".broken-1"), written);
+  ASSERT_EQ(log.count(LogLevel::Warning), 1) << log.text();
+  for (const char* part :
+       {"coins=-500 is outside 0 to 1000", "other=2 is outside 0 to 1", "level=21 is outside 1 to 20"})
+    EXPECT_NE(log.text().find(part), std::string::npos) << part << "\n" << log.text();
+
+  store->requireRanges({{"coins", 0, 1000}, {"flag", 0, 1}});  // nothing wrong: nothing happens
+  EXPECT_EQ(log.count(LogLevel::Warning), 1) << log.text();
+}
+
 TEST_F(SettingsStoreTest, AnUnstorableKeyIsReportedOnceAndKeptForThisRunOnly) {
   auto store = open();
   store->setInt("bad key\n", 3);
