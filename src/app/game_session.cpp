@@ -97,7 +97,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
     sdl.fullscreen = options.fullscreen;
     sdl.title = kWindowTitle;
     sdl.pacedByHost = host.pacedByHost;
-    backend = engine::SdlBackend::create(e, *session->assets, sdl);
+    backend = engine::SdlBackend::create(*session->assets, sdl);
   }
   if (!backend) {
     result.error = backend.error;

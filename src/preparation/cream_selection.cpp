@@ -180,7 +180,6 @@ void CreamSelection::layerBtn(int temp) {
   if (const engine::Color* colour = entryOf(Coloring, temp, "Coloring", log, warn_)) {
     if (emitter) emitter->startColor = *colour;
     // The mixed cream takes the colour now but stays invisible until the mixing fades it in.
-    setTint(OrignalMixingLayer.get(), *colour);
     setTint(OrignalMixingLayer.get(), {colour->r, colour->g, colour->b, 0});
   }
   if (emitter) emitter->play();

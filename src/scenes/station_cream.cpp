@@ -205,7 +205,7 @@ void buildConeShelf(World& world, GameObject& canvas, CreamSelection& station) {
 
 }  // namespace
 
-GameObject& buildCreamStation(World& world, GameplayScene& scene, GameObject& filling) {
+GameObject& buildCreamStation(World& world, GameObject& filling) {
   GameObject& group = world.create("CreamSelectionScene");
   group.setActive(false);
   GameObject& cameraObject = addStationCamera(world, group, "CreamCamera");
@@ -263,7 +263,6 @@ GameObject& buildCreamStation(World& world, GameplayScene& scene, GameObject& fi
   }
   station.Coloring = creamColours();
   station.newchunks = buildChunkPieceTemplates(world);
-  (void)scene;
   return group;
 }
 

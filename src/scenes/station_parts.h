@@ -97,8 +97,7 @@ SharedParts buildSharedParts(engine::World& world);
 // first: the cream station hands over to it.
 engine::GameObject& buildFillingStation(engine::World& world, GameplayScene& scene,
                                         const SharedParts& shared);
-engine::GameObject& buildCreamStation(engine::World& world, GameplayScene& scene,
-                                      engine::GameObject& filling);
+engine::GameObject& buildCreamStation(engine::World& world, engine::GameObject& filling);
 // Links the filling station to the cream station's lists once both exist.
 void linkFillingToCream(engine::GameObject& filling, engine::GameObject& cream);
 

@@ -295,7 +295,7 @@ void buildStations(engine::World& world, GameplayScene& scene) {
   namespace ss = station_scene;
   ss::SharedParts shared = ss::buildSharedParts(world);
   engine::GameObject& filling = ss::buildFillingStation(world, scene, shared);
-  engine::GameObject& cream = ss::buildCreamStation(world, scene, filling);
+  engine::GameObject& cream = ss::buildCreamStation(world, filling);
   ss::linkFillingToCream(filling, cream);
   scene.creamStation = cream;
   scene.fillingStation = filling;

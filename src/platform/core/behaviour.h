@@ -43,9 +43,9 @@ class MethodTable {
 };
 
 // A component with game logic. The engine calls its hooks in the order of the frame (see
-// engine/frame.h): created once when its object is first active, first frame before its first
-// per-frame step (never in the frame it was created in), then every frame while it is enabled
-// and its object is active.
+// FramePhase in platform/engine.h): created once when its object is first active, first frame before its
+// first per-frame step (never in the frame it was created in), then every frame while it is enabled and its
+// object is active.
 class Behaviour : public Component {
  public:
   Behaviour() = default;

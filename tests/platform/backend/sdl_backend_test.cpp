@@ -35,7 +35,7 @@ class SdlBackendTest : public ::testing::Test {
 
   void SetUp() override {
     engine.log().setStderrEnabled(false);
-    BackendResult result = SdlBackend::create(engine, assets);
+    BackendResult result = SdlBackend::create(assets);
     ASSERT_TRUE(result) << result.error;
     backend.reset(static_cast<SdlBackend*>(result.backend.release()));
     backend->setFocusLostHandler([this] { ++focusLost; });

@@ -56,7 +56,7 @@ Vec2 initialWindowSize(int desktopWidth, int desktopHeight) {
   return size;
 }
 
-BackendResult SdlBackend::create(Engine& engine, AssetLoader& assets, SdlSetup setup) {
+BackendResult SdlBackend::create(AssetLoader& assets, SdlSetup setup) {
   // Touch is read as touch; letting SDL also fake mouse clicks from it would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -88,7 +88,6 @@ BackendResult SdlBackend::create(Engine& engine, AssetLoader& assets, SdlSetup s
   backend->pacedByHost_ = setup.pacedByHost;
   backend->renderer_ = std::make_unique<Renderer>(backend->sdl_, assets);
   if (setup.fullscreen) backend->setFullscreen(true);
-  (void)engine;
   return {std::move(backend), {}};
 }
 

@@ -39,7 +39,7 @@ Vec2 initialWindowSize(int desktopWidth, int desktopHeight);
 class SdlBackend : public Backend {
  public:
   // The window, or why none could be opened (no display: the message suggests --headless).
-  static BackendResult create(Engine& engine, AssetLoader& assets, SdlSetup setup = {});
+  static BackendResult create(AssetLoader& assets, SdlSetup setup = {});
   ~SdlBackend() override;
 
   bool pumpEvents(Engine& engine) override;
