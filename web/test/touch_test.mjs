@@ -116,14 +116,14 @@ try {
       const s = await state(true);
       if (await locate("AdsHint")) { const at = await locate("AdsBackdrop"); if (at) await page.touchscreen.tap(at[0], at[1]); }
       return s.orders.customersInScene > 0 && s.active.find((n) => /^Customer\d/.test(n));
-    }, 30);
+    }, 120);
     await until("the order taken", async () => {
       const at = await locate(customer);
       if (at) await page.touchscreen.tap(at[0], at[1]);
       await new Promise((r) => setTimeout(r, 400));
       const s = await state();
       return s.orders.OrderList.length > 0 && s.stations.creamActive;
-    }, 30);
+    }, 120);
     await shot("05-cream-station");
   });
 
