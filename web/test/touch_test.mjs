@@ -54,6 +54,26 @@ async function tapObject(name, seconds = 20) {
   return at;
 }
 
+// Inside the canvas with a margin, so a finger there lands on the object and not on the page.
+function onScreen(at) {
+  const margin = 24;
+  return at[0] > margin && at[0] < phone.width - margin && at[1] > margin && at[1] < phone.height - margin;
+}
+
+// A finger dragged across the parlour so the point `at` comes nearer the middle of the view.
+async function dragTowards(at) {
+  const middle = [phone.width / 2, phone.height / 2];
+  const step = Math.sign(middle[0] - at[0]) * Math.min(Math.abs(middle[0] - at[0]), phone.width / 3) / 8;
+  await page.touchscreen.touchStart(middle[0], middle[1]);
+  for (let i = 1; i <= 8; ++i) {
+    await page.touchscreen.touchMove(middle[0] + step * i, middle[1]);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  // Held still a moment: the view eases after the finger, it does not jump to it.
+  await new Promise((r) => setTimeout(r, 300));
+  await page.touchscreen.touchEnd();
+}
+
 async function firstFrame() {
   await page.waitForFunction(() => window.icecreamFirstFrameAt > 0, { timeout: 60000 });
 }
@@ -112,17 +132,23 @@ try {
   });
 
   await check("an order is taken by touching a customer", async () => {
-    const customer = await until("a seated customer", async () => {
-      const s = await state(true);
-      if (await locate("AdsHint")) { const at = await locate("AdsBackdrop"); if (at) await page.touchscreen.tap(at[0], at[1]); }
-      return s.orders.customersInScene > 0 && s.active.find((n) => /^Customer\d/.test(n));
-    }, 120);
+    // Customers sit anywhere along the parlour, often outside the view: a finger drags the
+    // parlour towards one before tapping it, as a player would.
     await until("the order taken", async () => {
-      const at = await locate(customer);
-      if (at) await page.touchscreen.tap(at[0], at[1]);
-      await new Promise((r) => setTimeout(r, 400));
-      const s = await state();
-      return s.orders.OrderList.length > 0 && s.stations.creamActive;
+      const s = await state(true);
+      if (s.orders.OrderList.length > 0) return s.stations.creamActive;
+      if (await locate("AdsHint")) { const at = await locate("AdsBackdrop"); if (at) await page.touchscreen.tap(at[0], at[1]); }
+      const customers = s.active.filter((n) => /^Customer\d/.test(n));
+      const places = [];
+      for (const name of customers) { const at = await locate(name); if (at) places.push(at); }
+      const seen = places.find(onScreen);
+      if (seen) {
+        await page.touchscreen.tap(seen[0], seen[1]);
+        await new Promise((r) => setTimeout(r, 400));
+      } else if (places.length > 0) {
+        await dragTowards(places[0]);
+      }
+      return false;
     }, 120);
     await shot("05-cream-station");
   });
