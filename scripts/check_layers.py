@@ -4,7 +4,10 @@
 Rules:
   - src/platform/ (the engine) includes nothing of the game;
   - a behaviour folder includes neither scenes/ nor app/;
-  - the folders under src/ never include each other in a cycle.
+  - the folders under src/ never include each other in a cycle;
+  - inside the engine, its folders (core, time, render, ui, ...) never include each other in a
+    cycle either. The files at the top of platform/ (engine.h, engine.cpp) are the hub that owns
+    every service: any folder may reach the others through it, so it takes no part in that check.
 Prints every offending include with its file and line.
 """
 
@@ -73,9 +76,22 @@ def find_cycle(edges):
     return None
 
 
+ENGINE_HUB = "platform"
+
+
+def cycle_fault(what, edges):
+    """The fault text for a cycle among `edges` (pair -> first include that makes it), or None."""
+    cycle = find_cycle(edges)
+    if not cycle:
+        return None
+    steps = [edges[(a, b)] for a, b in zip(cycle, cycle[1:])]
+    return f"{what} include each other in a cycle: " + " -> ".join(cycle) + "\n    " + "\n    ".join(steps)
+
+
 def main() -> int:
     faults = []
     folder_edges = {}
+    engine_edges = {}
     for source, target, rel, number, text in includes():
         where = f"src/{rel}:{number}: #include \"{text}\""
         if top(source) == "platform" and top(target) != "platform":
@@ -84,11 +100,11 @@ def main() -> int:
             faults.append(f"{where}: a behaviour folder includes {target}/")
         if top(source) != top(target):
             folder_edges.setdefault((top(source), top(target)), where)
-    cycle = find_cycle(folder_edges)
-    if cycle:
-        steps = [folder_edges[(a, b)] for a, b in zip(cycle, cycle[1:])]
-        faults.append("folders include each other in a cycle: " + " -> ".join(cycle) + "\n    " +
-                      "\n    ".join(steps))
+        elif top(source) == "platform" and source != target and ENGINE_HUB not in (source, target):
+            engine_edges.setdefault((source, target), where)
+    for fault in (cycle_fault("folders", folder_edges), cycle_fault("the engine's folders", engine_edges)):
+        if fault:
+            faults.append(fault)
     if faults:
         print("check_layers: includes that cross the layers the wrong way:", file=sys.stderr)
         for fault in faults:

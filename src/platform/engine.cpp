@@ -13,6 +13,7 @@
 #include "platform/storage/settings_store.h"
 #include "platform/time/scheduler.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/canvas_painter.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -60,6 +61,14 @@ Camera* Engine::mainCamera() {
   for (GameObject* o : world_.findAllWithTag("MainCamera"))
     if (auto* cam = o->get<Camera>(); cam && cam->enabled()) return cam;
   return nullptr;
+}
+
+void Engine::appendSystemQuads(std::vector<WorldQuad>& out) const {
+  particles_->appendQuads(out);
+}
+
+void Engine::drawCanvases(Renderer& renderer, const Camera* camera, const Affine2& worldToOutput) {
+  engine::drawCanvases(renderer, world_, camera, worldToOutput);
 }
 
 void Engine::step(float unscaledDelta) {

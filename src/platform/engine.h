@@ -29,6 +29,9 @@ class AppServices;
 class SettingsStore;
 class FileStore;
 class Camera;
+class Renderer;
+struct Affine2;
+struct WorldQuad;
 
 // The steps of one frame, in the order they run. This enum and Engine::step are the one place
 // where the order is written down; tests observe it through setPhaseObserver.
@@ -86,6 +89,12 @@ class Engine {
 
   // The active camera on an active object tagged "MainCamera" (the first one found).
   Camera* mainCamera();
+
+  // What the engine's own systems draw through the renderer, which knows none of them: the
+  // particles' world quads (every camera sees them), and the canvases tied to `camera` (null: to
+  // no camera), drawn after that camera's world.
+  void appendSystemQuads(std::vector<WorldQuad>& out) const;
+  void drawCanvases(Renderer& renderer, const Camera* camera, const Affine2& worldToOutput);
 
   // Backends plug in their own services.
   void setAudio(std::unique_ptr<Audio> audio);

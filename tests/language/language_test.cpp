@@ -176,7 +176,7 @@ TEST_F(LanguageTest, EveryLabelFitsItsBoxInEveryLanguage) {
         }
         if (text->text.empty()) continue;
         ++checked;
-        engine::LabelFit fit = texts.fit(*text, 1.0f);
+        engine::LabelFit fit = texts.fit(text->labelBox(), 1.0f);
         EXPECT_TRUE(fit.fits) << language.code << ", scene " << scene << ": \"" << text->text << "\" ("
                               << o->name() << ") does not fit " << text->size.x << " x " << text->size.y
                               << " even at " << fit.fontSize;

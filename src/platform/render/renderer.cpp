@@ -88,7 +88,7 @@ void Renderer::draw(Engine& engine, const Letterbox& box) {
     ++stats_.cameras;
   }
   // Canvases tied to no camera are drawn last, over everything, as the main camera sees them.
-  if (Camera* main = engine.mainCamera()) drawCanvases(engine, nullptr, cameraToOutput(*main, box));
+  if (Camera* main = engine.mainCamera()) engine.drawCanvases(*this, nullptr, cameraToOutput(*main, box));
   painter_.flush();
   SDL_RenderSetClipRect(target_, nullptr);
   stats_.geometryCalls = painter_.calls() - callsBefore;
@@ -107,7 +107,7 @@ void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& w
   gatherQuads(engine, camera, worldToOutput);
   sortForDrawing(items_);
   for (const WorldItem& item : items_) drawWorldItem(item);
-  drawCanvases(engine, &camera, worldToOutput);
+  engine.drawCanvases(*this, &camera, worldToOutput);
 }
 
 }  // namespace engine

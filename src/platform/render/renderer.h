@@ -22,9 +22,6 @@ namespace engine {
 
 class Engine;
 class Camera;
-class GameObject;
-class Image;
-class Text;
 class SpriteRenderer;
 
 // What the last frame drew; for tests and the benchmark.
@@ -40,7 +37,10 @@ struct RenderStats {
 // Draws the Engine's world into an SDL_Renderer: per camera (by depth), its background, the
 // world sprites and quads in painter's order, then the canvases of that camera. The letterbox
 // says where the logical canvas lies in the current render target, so the same code draws a
-// window of any size, a screenshot, or the headless software surface.
+// window of any size, a screenshot, or the headless software surface. The renderer knows
+// sprites, pictures and labels, not the systems built on them: particles hand it quads and the
+// user interface draws its canvases through drawPicture and painter(), both reached through the
+// engine (Engine::appendSystemQuads, Engine::drawCanvases).
 class Renderer {
  public:
   Renderer(SDL_Renderer* target, AssetLoader& assets);
@@ -52,12 +52,20 @@ class Renderer {
   void draw(Engine& engine, const Letterbox& box);
 
   // Other systems' world quads, asked for once per camera and drawn sorted with the sprites.
-  // The engine's particles are always among them; these are for anything else.
+  // The engine's own (particles) always come first; these are for anything else.
   int addQuadSource(QuadSource source);
   void removeQuadSource(int id);
 
   // The renderer lost its textures (device reset); everything is rasterised again on demand.
   void releaseTextures();
+
+  // A picture drawn like a sprite: `mode` lays it out over `drawnSize` (local units, centred), with
+  // slice borders taken as shares of `basis`.
+  void drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX, bool flipY,
+                   const Affine2& toOutput, Color color);
+  // Where the passes that draw through this renderer send their meshes and count what they drew.
+  MeshPainter& painter() { return painter_; }
+  RenderStats& frameStats() { return stats_; }
 
   const RenderStats& stats() const { return stats_; }
   PictureCache& pictures() { return pictures_; }
@@ -79,12 +87,6 @@ class Renderer {
   void gatherSprites(Engine& engine, const Affine2& worldToOutput);
   void gatherQuads(Engine& engine, const Camera& camera, const Affine2& worldToOutput);
   void drawWorldItem(const WorldItem& item);
-  void drawCanvases(Engine& engine, const Camera* camera, const Affine2& worldToOutput);
-  void drawUiObject(GameObject& object, const Affine2& worldToOutput, const Affine2& post);
-  void drawImage(const Image& image, const Affine2& toOutput, Color tint);
-  void drawText(const Text& text, const Affine2& toOutput);
-  void drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX, bool flipY,
-                   const Affine2& toOutput, Color color);
   bool visible(Vec2 halfSize, const Affine2& toOutput) const;
 
   SdlLibraries libraries_;

@@ -148,19 +148,19 @@ TextCache::Extent TextCache::measure(const TextRequest& r) {
   return extent;
 }
 
-LabelFit TextCache::fit(const Text& text, float pixelsPerUnit) {
-  std::string key = std::to_string(text.fontSize) + '/' + std::to_string(text.size.x) + '/' +
-                    std::to_string(text.size.y) + '/' + std::to_string(pixelsPerUnit) +
-                    (text.bold ? "b/" : "m/") + text.text;
+LabelFit TextCache::fit(const LabelBox& label, float pixelsPerUnit) {
+  std::string key = std::to_string(label.fontSize) + '/' + std::to_string(label.size.x) + '/' +
+                    std::to_string(label.size.y) + '/' + std::to_string(pixelsPerUnit) +
+                    (label.bold ? "b/" : "m/") + std::string(label.text);
   if (auto it = fits_.find(key); it != fits_.end()) return it->second;
-  LabelFit result = fitLabel(text, [&](float fontSize) {
+  LabelFit result = fitLabel(label, [&](float fontSize) {
     TextRequest request;
-    request.text = text.text;
-    request.bold = text.bold;
+    request.text = std::string(label.text);
+    request.bold = label.bold;
     request.pixelSize = rasterFontSize(fontSize * pixelsPerUnit);
     if (request.pixelSize <= 0) return Vec2{};
     float texelsPerUnit = static_cast<float>(request.pixelSize) / fontSize;
-    request.wrapWidth = std::max(1, static_cast<int>(std::floor(text.size.x * texelsPerUnit)));
+    request.wrapWidth = std::max(1, static_cast<int>(std::floor(label.size.x * texelsPerUnit)));
     Extent extent = measure(request);
     return Vec2{static_cast<float>(extent.width) / texelsPerUnit,
                 static_cast<float>(extent.height) / texelsPerUnit};

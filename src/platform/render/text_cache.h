@@ -9,8 +9,8 @@
 
 #include "platform/assets/asset_loader.h"
 #include "platform/render/lru_cache.h"
+#include "platform/render/text_align.h"
 #include "platform/render/text_fit.h"
-#include "platform/ui/text.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -57,7 +57,7 @@ class TextCache {
   Extent measure(const TextRequest& request);
   // The size a label is drawn at by the shrink rule of text_fit.h, drawn at `pixelsPerUnit`
   // raster pixels per reference pixel. Remembered, so a label costs one lookup a frame.
-  LabelFit fit(const Text& text, float pixelsPerUnit);
+  LabelFit fit(const LabelBox& label, float pixelsPerUnit);
   void releaseTextures();
   // Called before any texture is freed, so a batch still holding it can be sent first.
   void setBeforeRelease(std::function<void()> beforeRelease) { beforeRelease_ = std::move(beforeRelease); }

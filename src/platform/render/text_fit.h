@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "platform/core/math.h"
-#include "platform/ui/text.h"
 
 namespace engine {
 
@@ -14,6 +14,14 @@ namespace engine {
 inline constexpr float kShrinkStep = 0.05f;
 inline constexpr float kSmallestShrink = 0.70f;
 
+// What the rule needs of a label: its words, the size set, its box (reference pixels) and weight.
+struct LabelBox {
+  std::string_view text;
+  float fontSize = 0;
+  Vec2 size;
+  bool bold = true;
+};
+
 struct LabelFit {
   float fontSize = 0;  // the size to draw at, reference pixels
   bool fits = false;   // the lines fit the box at that size
@@ -21,6 +29,6 @@ struct LabelFit {
 
 // `measureAt` gives the size, in reference pixels, of the label's lines wrapped to its width at
 // a font size.
-LabelFit fitLabel(const Text& text, const std::function<Vec2(float fontSize)>& measureAt);
+LabelFit fitLabel(const LabelBox& label, const std::function<Vec2(float fontSize)>& measureAt);
 
 }  // namespace engine

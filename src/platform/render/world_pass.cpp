@@ -8,7 +8,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/particles/particle_systems.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_painter.h"
 #include "platform/render/renderer.h"
@@ -59,7 +58,7 @@ void Renderer::gatherSprites(Engine& engine, const Affine2& worldToOutput) {
 void Renderer::gatherQuads(Engine& engine, const Camera& camera, const Affine2& worldToOutput) {
   quads_.clear();
   // Particles are world pictures like any other: every camera that looks at them draws them.
-  engine.particles().appendQuads(quads_);
+  engine.appendSystemQuads(quads_);
   for (auto& [id, source] : quadSources_) source(camera, quads_);
   // Quads are made fresh each frame, so they count as created after every sprite renderer.
   size_t sequence = camera.world().family(ComponentFamily::Renderer).size();

@@ -4,10 +4,10 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/text_align.h"
+#include "platform/render/text_fit.h"
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
 
 // A text label on a canvas, centred on its object; sizes in reference pixels.
 class Text : public Cloneable<Text> {
@@ -24,6 +24,8 @@ class Text : public Cloneable<Text> {
   Color outlineColor{0.29f, 0.17f, 0.16f, 1};
   // Drawn smaller when its words do not fit `size` (the rule is in render/text_fit.h).
   bool shrinkToFit = false;
+
+  LabelBox labelBox() const { return {text, fontSize, size, bold}; }
 };
 
 }  // namespace engine

@@ -1,14 +1,13 @@
 // The user-interface part of a camera's frame: its canvases in sorting order, each drawn in
 // hierarchy order (parents before children, earlier siblings first). Placement is the UI
 // system's job; here every element is drawn where its world transform puts it.
-#include <SDL.h>
+#include "platform/ui/canvas_painter.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_painter.h"
 #include "platform/render/renderer.h"
@@ -64,61 +63,30 @@ int boundedInt(float v, int lo, int hi) {
   return static_cast<int>(v);
 }
 
-}  // namespace
-
-void Renderer::drawCanvases(Engine& engine, const Camera* camera, const Affine2& worldToOutput) {
-  for (const Canvas* canvas : canvasesOf(engine.world(), camera))
-    drawUiObject(canvas->gameObject(), worldToOutput, Affine2{});
-}
-
-void Renderer::drawUiObject(GameObject& object, const Affine2& worldToOutput, const Affine2& post) {
-  Affine2 toOutput = worldToOutput.after(objectToWorld(object));
-  Affine2 around = post;
-  Color tint;
-  if (const Button* button = object.get<Button>()) {
-    // A pressed button squashes with everything on it (its label too), about its centre.
-    Vec2 centre = post.apply(toOutput.origin);
-    Vec2 shake = post.applyVector(toOutput.applyVector({wiggleOffset(button->noWiggle), 0}));
-    around = Affine2::scaleAbout(centre, button->stateScale(), shake).after(post);
-    tint = button->stateTint();
-  }
-  Affine2 placed = around.after(toOutput);
-  for (const auto& component : object.components()) {
-    if (!component->enabled() || component->destroyPending()) continue;
-    if (auto* image = dynamic_cast<const Image*>(component.get())) {
-      drawImage(*image, placed, tint);
-    } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
-      drawText(*text, placed);
-    }
-  }
-  for (GameObject* child : object.children()) {
-    // A nested canvas is drawn as a canvas of its own, in its own sorting order.
-    if (child->activeSelf() && !child->get<Canvas>()) drawUiObject(*child, worldToOutput, around);
-  }
-}
-
-void Renderer::drawImage(const Image& image, const Affine2& toOutput, Color tint) {
-  ++stats_.images;
+void drawImage(Renderer& renderer, const Image& image, const Affine2& toOutput, Color tint) {
+  ++renderer.frameStats().images;
   Color color = image.color * tint;
   Vec2 size = image.size;
   if (image.sprite.empty()) {
     // No picture: a flat rectangle of the colour (fades, dimming layers, bars).
-    painter_.paint(nullptr, buildSpriteMesh(DrawMode::Simple, size, image.sprite, size), toOutput, color);
+    renderer.painter().paint(nullptr, buildSpriteMesh(DrawMode::Simple, size, image.sprite, size), toOutput,
+                             color);
     return;
   }
-  Vec2 natural = pictures_.naturalSize(image.sprite.picture);
+  Vec2 natural = renderer.pictures().naturalSize(image.sprite.picture);
   if (image.preserveAspect && image.drawMode == DrawMode::Simple) size = fitInside(size, natural);
   // Slice borders are shares of the sprite's size in reference pixels; a sprite left at the
   // default unit size takes the picture's own size, which is what its art was drawn at.
   Vec2 basis = image.sprite.size;
   if (basis.x <= 1 && basis.y <= 1 && natural.x > 0) basis = natural;
-  drawPicture(image.sprite, image.drawMode, size, basis, false, false, toOutput, color);
+  renderer.drawPicture(image.sprite, image.drawMode, size, basis, false, false, toOutput, color);
 }
 
-void Renderer::drawText(const Text& text, const Affine2& toOutput) {
+void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {
   if (text.text.empty() || text.fontSize <= 0) return;
-  ++stats_.texts;
-  float fontSize = text.shrinkToFit ? texts_.fit(text, toOutput.scaleY()).fontSize : text.fontSize;
+  ++renderer.frameStats().texts;
+  float fontSize =
+      text.shrinkToFit ? renderer.texts().fit(text.labelBox(), toOutput.scaleY()).fontSize : text.fontSize;
   float exactPixels = fontSize * toOutput.scaleY();
   int rasterPixels = TextCache::rasterFontSize(exactPixels);
   if (rasterPixels <= 0) return;
@@ -133,7 +101,7 @@ void Renderer::drawText(const Text& text, const Affine2& toOutput) {
   request.wrapWidth = boundedInt(std::floor(text.size.x * texelsPerUnit), 1, 1000000);
   if (text.outlineWidth > 0)
     request.outline = boundedInt(std::round(text.outlineWidth * texelsPerUnit), 1, rasterPixels);
-  const TextTexture* label = texts_.get(request);
+  const TextTexture* label = renderer.texts().get(request);
   if (!label) return;
 
   Vec2 labelSize{static_cast<float>(label->width) / texelsPerUnit,
@@ -150,9 +118,42 @@ void Renderer::drawText(const Text& text, const Affine2& toOutput) {
   if (label->outline) {
     Color outline = text.outlineColor;
     outline.a *= std::clamp(text.color.a, 0.0f, 1.0f);
-    painter_.paint(label->outline, mesh, snapped, outline);
+    renderer.painter().paint(label->outline, mesh, snapped, outline);
   }
-  painter_.paint(label->fill, mesh, snapped, text.color);
+  renderer.painter().paint(label->fill, mesh, snapped, text.color);
+}
+
+void drawUiObject(Renderer& renderer, GameObject& object, const Affine2& worldToOutput, const Affine2& post) {
+  Affine2 toOutput = worldToOutput.after(objectToWorld(object));
+  Affine2 around = post;
+  Color tint;
+  if (const Button* button = object.get<Button>()) {
+    // A pressed button squashes with everything on it (its label too), about its centre.
+    Vec2 centre = post.apply(toOutput.origin);
+    Vec2 shake = post.applyVector(toOutput.applyVector({wiggleOffset(button->noWiggle), 0}));
+    around = Affine2::scaleAbout(centre, button->stateScale(), shake).after(post);
+    tint = button->stateTint();
+  }
+  Affine2 placed = around.after(toOutput);
+  for (const auto& component : object.components()) {
+    if (!component->enabled() || component->destroyPending()) continue;
+    if (auto* image = dynamic_cast<const Image*>(component.get())) {
+      drawImage(renderer, *image, placed, tint);
+    } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+      drawText(renderer, *text, placed);
+    }
+  }
+  for (GameObject* child : object.children()) {
+    // A nested canvas is drawn as a canvas of its own, in its own sorting order.
+    if (child->activeSelf() && !child->get<Canvas>()) drawUiObject(renderer, *child, worldToOutput, around);
+  }
+}
+
+}  // namespace
+
+void drawCanvases(Renderer& renderer, World& world, const Camera* camera, const Affine2& worldToOutput) {
+  for (const Canvas* canvas : canvasesOf(world, camera))
+    drawUiObject(renderer, canvas->gameObject(), worldToOutput, Affine2{});
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The timed methods of Behaviour only forward: the engine's Scheduler keeps the pending calls and
-// the routine frames, so it can drop them cleanly once the behaviour is gone.
+// the routine frames, so it can drop them cleanly once the behaviour is gone. They are defined
+// here, beside the scheduler, so the object model (core/) never includes the clock's code: core
+// only declares them, and time builds on core, never the reverse.
 #include "platform/core/behaviour.h"
 #include "platform/engine.h"
 #include "platform/time/scheduler.h"
