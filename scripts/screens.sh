@@ -2,15 +2,15 @@
 # A picture of every screen, to look at as a player would: the skilled autoplayer plays the
 # first levels from a fresh start and a picture is taken of each screen it passes (privacy,
 # menu, level map, loading, advert, counter, cream station, mixing, filling station, win, shop),
-# a sloppy round gives the lost level, a short script the pause panel. Two frame strips show
-# what moves: mixing, and a delivery with its pay. Every picture comes at 1200x800 and scaled
-# to 480x320, the phone size the art must stay readable at.
+# a sloppy round gives the lost level, a short script the pause panel. Frame strips show what
+# moves: mixing, the soft-serve pour, and a delivery with its pay. Every picture comes at
+# 1200x800 and scaled to 480x320, the phone size the art must stay readable at.
 #
 #   scripts/screens.sh [OUT]     (default OUT: build/screens; BUILD_DIR picks the build folder)
 #
-# OUT/1200x800/NAME.png, OUT/480x320/NAME.png, OUT/strip-mixing.png, OUT/strip-delivery.png
-# (each strip a grid of its frames, left to right, top to bottom). The same build gives the same
-# pictures: every run is headless with a fixed seed.
+# OUT/1200x800/NAME.png, OUT/480x320/NAME.png, OUT/strip-mixing.png, OUT/strip-pouring.png,
+# OUT/strip-delivery.png (each strip a grid of its frames, left to right, top to bottom). The
+# same build gives the same pictures: every run is headless with a fixed seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
@@ -71,7 +71,7 @@ for f in "$tmp"/frames/*.png; do
   cp "$f" "$big/$name"
   convert "$f" -resize 480x320 "$small/$name"
 done
-for strip in mixing delivery; do
+for strip in mixing delivery pouring; do
   frames=("$tmp"/frames/strip-"$strip"-*.png)
   if [[ ! -e ${frames[0]} ]]; then
     echo "screens: no $strip frames were taken" >&2

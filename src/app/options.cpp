@@ -45,7 +45,7 @@ std::string usage() {
   --after SECONDS       ... after this many simulated seconds (default 0)
   --autoplay[=MODE]     let the computer play (MODE skilled or sloppy)
   --shots DIR           with --autoplay --headless: a picture of each screen passed, and frame
-                        strips of mixing and of a delivery, written into DIR
+                        strips of mixing, the pour and a delivery, written into DIR
   --monkey SECONDS      headless random play for that long, checking the game's rules every frame
                         (exit code 5 when one breaks; --seed picks the round)
   --log-file FILE       also write the log to FILE

@@ -58,6 +58,14 @@ inline std::string cream(int cone, int layer) {
   std::string holder = isCupKind(cone) ? "cup_" + std::string(kConeNames[cone]) + "_" : "cone_";
   return part("cream_" + holder, kCreamNames[layer], "");
 }
+// The soft-serve swirl is laid in coils: stage k of kCreamStages shows the first k, the last is the
+// finished picture itself (with its tip). Stages before it sit beside it, named "..._k".
+inline constexpr int kCreamStages = 3;
+inline std::string creamStage(const std::string& finished, int stage) {
+  constexpr std::string_view kSvg = ".svg";
+  if (stage >= kCreamStages || finished.size() < kSvg.size() || !finished.ends_with(kSvg)) return finished;
+  return finished.substr(0, finished.size() - kSvg.size()) + "_" + std::to_string(stage) + std::string(kSvg);
+}
 inline std::string topping(int kind) {
   return part("topping_", isKind(kind) ? kToppingNames[kind] : "", "");
 }

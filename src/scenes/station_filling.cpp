@@ -15,6 +15,7 @@
 #include "preparation/anchored_picture.h"
 #include "preparation/collider1.h"
 #include "preparation/cream_selection.h"
+#include "preparation/cream_swirl.h"
 #include "preparation/filling_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/station_parts.h"
@@ -89,7 +90,11 @@ IceCream buildIceCream(World& world, GameObject& group) {
   catcher.size = {kLayerWidth, kCatcherHeight};
   catcher.offset = {0, kCatcherHeight * 0.5f};
   layer.add<collider1>();
-  addPinnedPicture(world, back, "CreamPicture", layer, AnchoredPicture::Edge::Bottom, kCreamOrder);
+  GameObject& swirl = world.create("CreamPicture", &back);
+  swirl.add<engine::SpriteRenderer>().sortingOrder = kCreamOrder;
+  auto& coils = swirl.add<CreamSwirl>();
+  coils.source = layer.get<engine::SpriteRenderer>();
+  coils.fullHeight = FillingScene::kFullLayerHeight;
 
   GameObject& front = world.create("ConeFront", &back);
   addUndrawnSprite(front);

@@ -162,8 +162,9 @@ TEST(AutoplayShots, PictureEachScreenOfALevelAndStripsOfMixingAndADeliveryWithou
   std::string level = "--headless --quiet --autoplay --scene 2 --level 1 --max-seconds 130 ";
   GameRun pictured = runGame(level + "--data-dir " + data.path() + " --shots " + shots);
   ASSERT_EQ(pictured.exitCode, 4) << pictured.out;
-  for (const char* screen : {"counter", "cream", "mixing", "filling", "win", "strip-mixing-01",
-                             "strip-mixing-12", "strip-delivery-01", "strip-delivery-12"}) {
+  for (const char* screen :
+       {"counter", "cream", "mixing", "filling", "win", "strip-mixing-01", "strip-mixing-12",
+        "strip-pouring-01", "strip-pouring-12", "strip-delivery-01", "strip-delivery-12"}) {
     std::string png = shots + "/" + screen + ".png";
     EXPECT_TRUE(std::filesystem::exists(png)) << png;
   }

@@ -62,10 +62,11 @@ TEST_F(OrderLists, EveryOrderPictureOfEveryKindExists) {
           order_art::chunk(kind), order_art::coneCard(kind), order_art::creamCard(kind),
           order_art::toppingCard(kind), order_art::chunkCard(kind)})
       EXPECT_TRUE(std::filesystem::exists(std::string(ICECREAM_SOURCE_ASSETS) + "/" + path)) << path;
-    for (int cone = 1; cone <= 6; ++cone) {
-      std::string path = order_art::cream(cone, kind);
-      EXPECT_TRUE(std::filesystem::exists(std::string(ICECREAM_SOURCE_ASSETS) + "/" + path)) << path;
-    }
+    for (int cone = 1; cone <= 6; ++cone)
+      for (int stage = 1; stage <= order_art::kCreamStages; ++stage) {
+        std::string path = order_art::creamStage(order_art::cream(cone, kind), stage);
+        EXPECT_TRUE(std::filesystem::exists(std::string(ICECREAM_SOURCE_ASSETS) + "/" + path)) << path;
+      }
   }
   EXPECT_EQ(order_art::coneBack(0), "");
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/anim/animator.h"
+#include "preparation/cream_swirl.h"
 #include "preparation/station_levels.h"
 #include "preparation/station_test_scene.h"
 
@@ -86,6 +89,43 @@ TEST_F(FillingStation, TheFillButtonWaitsForTheMachineThenGrowsTheCreamOneUnitAS
   tap(fill);  // once per entry
   runFor(0.5f);
   EXPECT_LT(layer().size.y, FillingScene::kFullLayerHeight + kFrame + 1e-4f);
+}
+
+TEST_F(FillingStation, TheCreamIsLaidCoilByCoilAndStandsOnTheRimAtEveryStage) {
+  build(5);
+  enterWith(3, 5);
+  engine::GameObject& swirl = *engine.world().find("CreamPicture");
+  auto& shown = *swirl.get<engine::SpriteRenderer>();
+  EXPECT_TRUE(shown.sprite.empty());  // nothing in the cup before the pour
+  // The station is unscaled: the picture's foot in world units.
+  auto footOf = [&] { return swirl.position().y - shown.sprite.size.y * 0.5f * swirl.localScale().y; };
+  float rim = filling().LayerInCone->position().y;
+  tap(*filling().FillingMachine->child(1));
+  runFor(1.2f);  // the machine in place
+  tap(*filling().FillingMachine->child(1));
+  std::string finished = order_art::cream(3, 5);
+  // (seconds of pour after the stream's first second, stage shown)
+  for (auto [seconds, stage] : {std::pair{1.3f, 1}, {0.7f, 2}, {0.8f, 3}, {1.0f, 3}}) {
+    runFor(seconds);
+    EXPECT_EQ(shown.sprite.picture, order_art::creamStage(finished, stage)) << layer().size.y;
+    runFor(CreamSwirl::kLandSeconds);  // the landing's squash is over
+    EXPECT_NEAR(footOf(), rim, 1e-4f) << "stage " << stage;
+  }
+  EXPECT_EQ(shown.sprite.picture, finished);
+}
+
+TEST(CreamSwirlStages, EachThirdOfThePourLaysOneCoil) {
+  for (auto [fill, stage] : {std::pair{0.0f, 0},
+                             {-1.0f, 0},
+                             {0.01f, 1},
+                             {0.34f, 1},
+                             {0.36f, 2},
+                             {0.69f, 2},
+                             {0.71f, 3},
+                             {1.0f, 3},
+                             {1.2f, 3},
+                             {std::numeric_limits<float>::quiet_NaN(), 0}})
+    EXPECT_EQ(CreamSwirl::stageFor(fill), stage) << fill;
 }
 
 TEST_F(FillingStation, TheOrderCardShowsTheOrderEvenWhenTheChoicesDiffer) {

@@ -1,9 +1,7 @@
-"""Cream pictures: the soft-serve column in each container, scoop icons, tubs, bowl layers.
+"""Cream pictures: the soft-serve swirl in each container, scoop icons, tubs, bowl layers.
 
-The column is stretched vertically by a 9-slice while it fills, so it is built
-from three bands: a swirled dome in the top CAP_TOP of the height, a middle band
-whose colours do not change along y (stretching it is invisible), and a slightly
-rounded foot in the bottom CAP_BOTTOM, which the container's front part hides.
+The swirl is coils stacked on each other, each narrower than the one below, with a curled
+tip. The filling station shows it coil by coil as the machine pours (one picture per stage).
 """
 
 import math
@@ -12,8 +10,6 @@ from items_kit import (FLAVOURS, OUT, TINT_SHADE, WHITE, Doc, P, circle, ellipse
                        line, path, place, rng_for, shade, shadow, smooth_d)
 from items_containers import cream_fit
 
-CAP_TOP = 0.40
-CAP_BOTTOM = 0.10
 SHAPES = ["cone", "cup_small", "cup_medium", "cup_large"]
 
 # Flavour bits sprinkled in the dome, as (u across the body, v down the dome cap).
@@ -21,67 +17,98 @@ BITS = [(0.24, 0.66), (0.45, 0.86), (0.64, 0.62), (0.86, 0.76), (0.34, 0.4), (0.
         (0.78, 0.46), (0.46, 0.56), (0.12, 0.86), (0.68, 0.9), (0.26, 0.92), (0.5, 0.22)]
 
 
-# ------------------------------------------------------------------ the soft-serve column
+# ------------------------------------------------------------------ the soft-serve swirl
 
-def dome_d(left, right, top, cap):
-    """A round dome with a curled peak, meeting the straight sides at y = cap with a
-    vertical tangent so the join with the band never shows a kink."""
-    w = right - left
-    cx = (left + right) / 2
-    yd = top + 0.2 * cap
-    k = 0.5523
-    ry = cap - yd
-    return P("C", left, cap - k * ry, cx - k * w / 2, yd, cx - 0.13 * w, yd + 0.01 * cap,
-             "C", cx - 0.08 * w, yd - 0.08 * cap, cx - 0.04 * w, top, cx + 0.07 * w, top,
-             "C", cx + 0.02 * w, top + 0.08 * cap, cx + 0.05 * w, yd - 0.02 * cap, cx + 0.15 * w,
-             yd + 0.02 * cap,
-             "C", cx + k * w / 2, yd + 0.03 * cap, right, cap - k * ry, right, cap)
+# The coils of the swirl from the bottom up: half-width (of the body), the coil's top and its
+# lower edge (fractions of the picture height), and how far it leans off the middle.
+COILS = [(1.0, 0.46, 1.0, 0.0), (0.8, 0.25, 0.62, 0.03), (0.56, 0.1, 0.38, -0.02)]
+# The filling station lays the swirl coil by coil: stage k shows the first k coils, the last
+# stage (the full picture) adds the curled tip.
+STAGES = len(COILS)
 
 
-def column_d(left, right, top, cap, foot, bottom):
-    r = min(0.1 * (right - left), (bottom - foot) * 1.1)
-    return (P("M", left, cap) + " " + dome_d(left, right, top, cap) + " " +
-            P("L", right, foot, "Q", right, bottom, right - r, bottom, "L", left + r, bottom,
-              "Q", left, bottom, left, foot, "Z"))
+def coil_d(cx, hw, top, low, bottom_flat, tilt):
+    """One coil: a round hump over a lower edge that curves down like a smile over the coil
+    below, a little higher at the right so the coils read as one rising spiral."""
+    mid = top + 0.55 * (low - top)
+    if bottom_flat:
+        # the lowest coil sits in the container: straight sides down to a flat foot
+        pts = [(cx - hw, mid), (cx - 0.78 * hw, top + 0.18 * (mid - top)), (cx + 0.04 * hw, top),
+               (cx + 0.8 * hw, top + 0.2 * (mid - top)), (cx + hw, mid), (cx + hw, low - 6),
+               (cx + 0.8 * hw, low), (cx - 0.8 * hw, low), (cx - hw, low - 6)]
+        return smooth_d(pts, tension=0.85)
+    pts = [(cx - hw, mid + tilt), (cx - 0.76 * hw, top + 0.2 * (mid - top) + 0.5 * tilt),
+           (cx + 0.04 * hw, top), (cx + 0.78 * hw, top + 0.22 * (mid - top) - 0.5 * tilt),
+           (cx + hw, mid - tilt), (cx + 0.72 * hw, low - 0.6 * tilt), (cx, low),
+           (cx - 0.72 * hw, low + 0.4 * tilt)]
+    return smooth_d(pts, tension=0.9)
 
 
-def tier_lines(left, right, top, cap):
-    """Two rising swirl lines make the dome read as a soft-serve spiral."""
-    w = right - left
-    cx = (left + right) / 2
-    ry = cap - (top + 0.2 * cap)
-
-    def edge(y, inset):
-        return w / 2 * math.sqrt(max(0.0, 1 - ((cap - y) / ry) ** 2)) - inset * w
-
-    y0, y1 = 0.8 * cap, 0.52 * cap
-    first = P("M", cx - edge(y0, 0.03), y0, "C", left + 0.3 * w, 0.98 * cap, cx + 0.2 * w,
-              0.74 * cap, cx + edge(y1, 0.05), y1)
-    y0, y1 = 0.46 * cap, 0.3 * cap
-    second = P("M", cx - edge(y0, 0.05), y0, "C", left + 0.34 * w, 0.6 * cap, cx + 0.14 * w,
-               0.42 * cap, cx + edge(y1, 0.07), y1)
-    return first, second
+def tip_d(cx, hw, base, top):
+    """The curled peak the machine leaves when it stops."""
+    h = base - top
+    return smooth_d([(cx - hw, base), (cx - 0.55 * hw, base - 0.55 * h), (cx - 0.05 * hw, top + 0.1 * h),
+                     (cx + 0.35 * hw, top), (cx + 0.55 * hw, top + 0.3 * h), (cx + 0.2 * hw, base - 0.45 * h),
+                     (cx + hw, base - 0.1 * h), (cx, base + 0.12 * h)], tension=0.8)
 
 
-def cream_column(shape, colour, bits, sw=4.0):
+def ridges(cx, hw, top, mid, low, colour, sw):
+    """The grooves a star nozzle leaves: soft arcs down each coil, bowed like its sides."""
+    out = []
+    for t in (-0.62, -0.22, 0.2, 0.6):
+        x = cx + t * hw
+        y0 = top + (mid - top) * (0.25 + 0.75 * t * t) + 3
+        y1 = low - (low - mid) * (0.15 + 0.6 * t * t) - 2
+        bow = 0.16 * hw * t
+        out.append(line(P("M", x, y0, "Q", x + bow, (y0 + y1) / 2, x + 0.4 * bow, y1),
+                        shade(colour, 0.28), sw * 0.55, stroke_opacity=0.85))
+    return out
+
+
+def coil_parts(d, shrunk, colour, sw):
+    dark = shade(colour, 0.16)
+    return [path(d, dark, 0), path(shrunk, colour, 0)]
+
+
+def cream_swirl(shape, colour, flavour, stage, sw=4.0):
+    """The swirl as it stands after `stage` coils (STAGES: finished, with its tip)."""
     fit = cream_fit(shape)
     h = fit["height"]
     left, right = fit["left"], fit["right"]
     w = right - left
-    top, cap, foot, bottom = 3.0, CAP_TOP * h, (1 - CAP_BOTTOM) * h, h - 2.5
-    dark = shade(colour, 0.16)
-    out = [path(column_d(left, right, top, cap, foot, bottom), dark, 0),
-           path(column_d(left, right - 0.15 * w, top + 0.04 * cap, cap, foot, bottom), colour, 0)]
-    first, curl = tier_lines(left, right, top, cap)
-    out.append(line(first, shade(colour, 0.3), sw * 0.75))
-    out.append(line(curl, shade(colour, 0.3), sw * 0.65))
-    out.append(bits(left, w, cap))
-    # the band's highlight is a vertical stripe, so stretching the middle never shows
-    gx = left + 0.12 * w
-    out.append(gloss(P("M", gx, 0.7 * cap, "L", gx, h - 0.45 * (h - foot)), 0.065 * w, 0.55))
-    out.append(gloss(P("M", left + 0.1 * w, 0.56 * cap, "Q", left + 0.16 * w, 0.32 * cap,
-                       left + 0.32 * w, 0.26 * cap), 0.05 * w, 0.6))
-    out.append(path(column_d(left, right, top, cap, foot, bottom), "none", sw))
+    cx0 = (left + right) / 2
+    out = []
+    bottom = h - 2.5
+    rng = rng_for("swirl" + shape + flavour)
+    for i, (half, top_f, low_f, lean) in enumerate(COILS[:stage]):
+        hw = half * w / 2
+        cx = cx0 + lean * w
+        top = max(3.0, top_f * h)
+        low = bottom if i == 0 else low_f * h
+        tilt = 0.06 * h
+        d = coil_d(cx, hw, top, low, i == 0, tilt)
+        # the shaded right side: the lit body is the same coil, narrower and moved left-up
+        lit = coil_d(cx - 0.1 * hw, 0.88 * hw, top + 1.5, low - 1.5, i == 0, tilt)
+        out += coil_parts(d, lit, colour, sw)
+        mid = top + 0.55 * (low - top) if i else top + 0.3 * (bottom - top)
+        out += ridges(cx, hw, top, mid, low if i else mid + 0.9 * (mid - top), colour, sw)
+        r = max(3.5, 0.05 * w)
+        for j in range(3 if i == 0 else 2):
+            u = rng.uniform(-0.6, 0.55)
+            v = rng.uniform(0.25, 0.75)
+            out.append(bit(flavour, cx + u * hw, top + v * (mid - top) + r * 0.5, r, i * 3 + j))
+        gl = min(mid, top + 0.8 * (mid - top))
+        out.append(gloss(P("M", cx - 0.78 * hw, gl, "Q", cx - 0.66 * hw, top + 0.2 * (gl - top),
+                           cx - 0.25 * hw, top + 0.12 * (gl - top)), max(3.0, 0.05 * w), 0.6))
+        out.append(path(d, "none", sw))
+    if stage >= STAGES:
+        half, top_f, _, lean = COILS[-1]
+        hw = 0.34 * half * w / 2
+        cx = cx0 + lean * w
+        base = top_f * h + 0.35 * (COILS[-1][2] - top_f) * h
+        d = tip_d(cx, hw, base, 2.5)
+        out += coil_parts(d, tip_d(cx - 0.08 * hw, 0.86 * hw, base - 1, 3.5), colour, sw)
+        out.append(path(d, "none", sw))
     return out
 
 
@@ -112,23 +139,17 @@ def bit(flavour, x, y, r, i):
                        "#ff9f1c", 0)], x, y, 1.0, rot / 2)
 
 
-def dome_bits(flavour, colour, scale=1.0):
-    count = 12 if flavour == "vanilla" else 8
-
-    def draw(left, w, cap):
-        r = max(4.0, 0.055 * w) * scale
-        # keep every bit clear of the band: only the dome may hold detail
-        lowest = cap - 1.3 * r - 3
-        return "\n".join(bit(flavour, left + u * w, min(v * cap, lowest), r, i)
-                         for i, (u, v) in enumerate(BITS[:count]))
-    return draw
-
-
-def cream_picture(shape, flavour, colour):
+def cream_pictures(shape, flavour, colour):
+    """The finished swirl (cream_SHAPE_FLAVOUR) and the stages before it (..._1, ..._2), all on
+    one canvas so the station can swap them in place."""
     fit = cream_fit(shape)
-    doc = Doc(f"cream_{shape}_{flavour}", fit["width"], fit["height"])
-    doc.add(cream_column(shape, colour, dome_bits(flavour, colour)))
-    return doc.save()
+    names = []
+    for stage in range(1, STAGES + 1):
+        suffix = "" if stage == STAGES else f"_{stage}"
+        doc = Doc(f"cream_{shape}_{flavour}{suffix}", fit["width"], fit["height"])
+        doc.add(cream_swirl(shape, colour, flavour, stage))
+        names.append(doc.save())
+    return names
 
 
 # ------------------------------------------------------------------ scoop icon (order card)
@@ -275,7 +296,7 @@ def main():
     names = []
     for flavour, colour in FLAVOURS:
         for shape in SHAPES:
-            names.append(cream_picture(shape, flavour, colour))
+            names += cream_pictures(shape, flavour, colour)
         names.append(card_cream(flavour, colour))
         names.append(tub(flavour, colour))
         names.append(bowl_layer(flavour, colour))

@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
 
 namespace app::autoplay {
@@ -85,6 +86,12 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
     return false;
   };
   auto delivering = [](Engine& e) { return viewIs(e, "CustomerCamera") && iceCreamWaiting(e); };
+  // The soft-serve machine pours while its stream emits.
+  auto pouring = [](Engine& e) {
+    engine::GameObject* stream = e.world().find("CreamStream");
+    auto* emitter = stream != nullptr ? stream->get<engine::ParticleEmitter>() : nullptr;
+    return viewIs(e, "FillingCamera") && emitter != nullptr && emitter->isPlaying();
+  };
   moments_ = {
       still("privacy", showing("PolicyPanel")),
       still("menu", inScene(0), 1.2f),
@@ -103,6 +110,7 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
       still("lose", showing("LevelFailed"), 1.5f),
       strip("mixing", mixing, 12, 0.08f),
       strip("delivery", delivering, 12, 0.12f),
+      strip("pouring", pouring, 12, 0.2f),
   };
 }
 

@@ -12,7 +12,7 @@ namespace app::autoplay {
 
 // Pictures of the game's screens taken while the autoplayer plays (`--shots DIR`): each screen
 // once, a moment after it first shows (so its entrance has settled), plus short frame strips of
-// the moments that move (mixing, a delivery and its pay). Files are named after the moment:
+// the moments that move (mixing, the pour, a delivery and its pay). Files are named after the moment:
 // DIR/menu.png, DIR/strip-mixing-03.png. It only looks; it never changes the game.
 class ScreenMoments {
  public:
