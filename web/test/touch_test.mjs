@@ -74,6 +74,20 @@ async function dragTowards(at) {
   await page.touchscreen.touchEnd();
 }
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The station control a player presses next for the order being made, as the game's state names
+// it: Next once a step is done, else the kind the order asks for, else the machine's own button.
+const creamNames = ["", "vanilla", "strawberry", "chocolate", "mint", "blueberry", "mango"];
+const chunkNames = ["", "choc_chip", "nut", "cookie", "caramel", "marshmallow", "gummy"];
+const machineButtons = ["OnButton", "OffButton", "FillButton", "CompletionButton"];
+function stationControl(s) {
+  const g = s.game;
+  const wanted = [`Cream${creamNames[g.C_layer]}`, `Jar${chunkNames[g.Chunk]}`, `cone${g.cone}`, `Topping${g.Toping}`];
+  const named = (names) => s.pressable.find((p) => names.includes(p[0]));
+  return named(["NextCreamSelectionScene"]) || named(wanted) || named(machineButtons);
+}
+
 async function firstFrame() {
   await page.waitForFunction(() => window.icecreamFirstFrameAt > 0, { timeout: 60000 });
 }
@@ -153,13 +167,50 @@ try {
     await shot("05-cream-station");
   });
 
-  await check("a reload keeps the consent answer and the unlocked level", async () => {
+  let paid = null;
+  await check("an ice cream is made at both stations and handed over by touch; the coins grow", async () => {
+    const before = await state(true);
+    const balance = before.settings.CoinsTotalAmount || 0;
+    await until("the finished ice cream handed over", async () => {
+      const s = await state(true);
+      if (!s.stations.creamActive && !s.stations.fillingActive) return true;
+      const target = stationControl(s);
+      if (target) {
+        await page.touchscreen.tap(target[1], target[2]);
+        await sleep(500);
+      }
+      return false;
+    }, 180);
+    await shot("06-ice-cream-on-the-counter");
+    await until("the coins paid for it", async () => {
+      const s = await state(true);
+      if ((s.settings.CoinsTotalAmount || 0) > balance && s.coinsShown !== before.coinsShown) return (paid = s);
+      const waiting = s.orders.OrderDeliverList.map((o) => o.name);
+      const iceCream = s.tappable.find((t) => waiting.includes(t[0]));
+      if (iceCream) {
+        await page.touchscreen.tap(iceCream[1], iceCream[2]);
+        await sleep(500);
+      } else if (waiting.length > 0) {
+        const at = await locate(waiting[0]);
+        if (at && !onScreen(at)) await dragTowards(at);
+      }
+      return false;
+    }, 60);
+    // Made as ordered: three coins for each of its four parts, booked and shown.
+    const gained = paid.settings.CoinsTotalAmount - balance;
+    expect(gained === 12, `the ice cream made as ordered paid ${gained} coins`);
+    expect(paid.coinsShown === String(paid.settings.CoinsTotalAmount), `the label shows ${paid.coinsShown}`);
+    await shot("07-paid");
+  });
+
+  await check("a reload keeps the consent answer, the unlocked level and the coins", async () => {
     await page.reload({ waitUntil: "load" });
     await firstFrame();
     const s = await until("the main menu", async () => { const v = await state(); return v && v.scene === 0 && v; });
     expect(s.ads.consentAnswer === 1, "the consent answer came back");
     expect(s.settings.Button1 === 1, "level 1 is still unlocked");
-    await shot("06-after-reload");
+    if (paid) expect(s.settings.CoinsTotalAmount === paid.settings.CoinsTotalAmount, "the coins earned are still there");
+    await shot("08-after-reload");
   });
 
   await check("the game starts offline from the service worker", async () => {
@@ -168,7 +219,7 @@ try {
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: "load" });
     await firstFrame();
-    await shot("07-offline");
+    await shot("09-offline");
     await page.setOfflineMode(false);
   });
 
@@ -177,12 +228,12 @@ try {
     await new Promise((r) => setTimeout(r, 300));
     const shown = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
     expect(shown, "the hint is shown");
-    await shot("08-portrait");
+    await shot("10-portrait");
     await page.setViewport({ ...phone, width: 932, height: 430, deviceScaleFactor: 3 });
     await new Promise((r) => setTimeout(r, 500));
     const hidden = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display === "none");
     expect(hidden, "the hint goes in landscape");
-    await shot("09-landscape-3x");
+    await shot("11-landscape-3x");
   });
 
   await check("a second tab waits instead of opening the same saves", async () => {
@@ -192,7 +243,7 @@ try {
     await new Promise((r) => setTimeout(r, 1500));
     const text = await second.evaluate(() => document.getElementById("problem").classList.contains("hidden") ? "" : document.body.innerText);
     expect(/another tab/.test(text), "the second tab says the stall is open elsewhere");
-    await second.screenshot({ path: path.join(shots, "10-second-tab.png") });
+    await second.screenshot({ path: path.join(shots, "12-second-tab.png") });
     await second.close();
   });
 
