@@ -31,7 +31,8 @@ void Audio::warnOnce(const std::string& key, const std::string& message) {
 
 float Audio::gainOf(const SoundOptions& options) const {
   if (muted_) return 0;
-  return std::clamp(options.volume, 0.0f, 1.0f) * categoryVolume(options.category);
+  return std::clamp(options.volume, 0.0f, 1.0f) * categoryVolume(options.category) *
+         playerVolume(options.category);
 }
 
 VoiceId Audio::play(std::string_view clip, SoundOptions options) {
@@ -95,6 +96,15 @@ void Audio::setCategoryVolume(SoundCategory category, float volume) {
 
 float Audio::categoryVolume(SoundCategory category) const {
   return categoryVolumes_[categoryIndex(category)];
+}
+
+void Audio::setPlayerVolume(SoundCategory category, float volume) {
+  playerVolumes_[categoryIndex(category)] = std::clamp(volume, 0.0f, 1.0f);
+  applyGains();
+}
+
+float Audio::playerVolume(SoundCategory category) const {
+  return playerVolumes_[categoryIndex(category)];
 }
 
 void Audio::applyGains() {

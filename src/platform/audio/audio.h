@@ -66,6 +66,10 @@ class Audio {
   // Loudness of a whole category, 0..1. Music starts quieter than the effects.
   void setCategoryVolume(SoundCategory category, float volume);
   float categoryVolume(SoundCategory category) const;
+  // The player's own loudness of a category, 0..1 (a volume setting), applied on top of the
+  // category's mix level, so that music at full volume stays as much quieter than the effects.
+  void setPlayerVolume(SoundCategory category, float volume);
+  float playerVolume(SoundCategory category) const;
 
   // Where clips are read from: the "assets" folder beside the executable to begin with; the app
   // gives it the game's own roots (installed folder, --assets) through setRoots.
@@ -116,6 +120,7 @@ class Audio {
   bool paused_ = false;
   bool muted_ = false;
   std::array<float, 2> categoryVolumes_{1.0f, 0.55f};
+  std::array<float, 2> playerVolumes_{1.0f, 1.0f};
 };
 
 // The audio an engine starts with: silent, or the SDL_mixer device (silent when none opens).

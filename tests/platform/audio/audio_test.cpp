@@ -244,6 +244,27 @@ TEST_F(AudioTest, CategoryVolumeAppliesToPlayingVoicesOfThatCategoryOnly) {
   EXPECT_NEAR(recording.gains[effect], 0.25f, 1e-5f);
 }
 
+TEST_F(AudioTest, PlayerVolumeScalesTheMixOfItsCategoryAndMuteStillSilencesEverything) {
+  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock()));
+  VoiceId effect = recording.play("sounds/long.wav", {0.5f, false, SoundCategory::Effect});
+  VoiceId music = recording.play("sounds/long.wav", {1, true, SoundCategory::Music});
+  recording.setPlayerVolume(SoundCategory::Music, 0.5f);
+  EXPECT_NEAR(recording.gains[music], 0.55f * 0.5f, 1e-5f);  // still quieter than the effects
+  EXPECT_NEAR(recording.gains[effect], 0.5f, 1e-5f);
+  recording.setPlayerVolume(SoundCategory::Effect, 0);
+  EXPECT_NEAR(recording.gains[effect], 0, 1e-5f);
+  VoiceId later = recording.play("sounds/long.wav", {1, false, SoundCategory::Effect});
+  EXPECT_NEAR(recording.gains[later], 0, 1e-5f);
+  recording.setPlayerVolume(SoundCategory::Effect, -3);  // clamped
+  EXPECT_NEAR(recording.playerVolume(SoundCategory::Effect), 0, 1e-5f);
+  recording.setPlayerVolume(SoundCategory::Effect, 1);
+  recording.setMuted(true);
+  EXPECT_NEAR(recording.gains[effect], 0, 1e-5f);
+  EXPECT_NEAR(recording.gains[music], 0, 1e-5f);
+  recording.setMuted(false);
+  EXPECT_NEAR(recording.gains[music], 0.55f * 0.5f, 1e-5f);
+}
+
 // ---- sources on objects -----------------------------------------------------------------
 
 TEST_F(AudioTest, ASourceStopsWhenItsObjectIsDeactivatedOrDestroyed) {
