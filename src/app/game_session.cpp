@@ -85,6 +85,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
                                e.log(), e.clock()));
   e.audio().assets().setRoots(roots);
   if (options.mute) e.audio().setMuted(true);
+  game::applyStoredVolumes(e.settings(), e.audio());
   e.ads().setArt(gameAdArt());
   chooseLanguage(e, *session->assets, options);
 

@@ -17,8 +17,10 @@ class Caption : public engine::Cloneable<Caption, engine::Behaviour> {
   std::string key;
   std::vector<std::string> arguments;  // fill the text's "{0}", "{1}"...
 
- private:
+  // Writes the label now: after a change of `key` or `arguments`.
   void apply();
+
+ private:
   int shownGeneration_ = -1;
 };
 

@@ -69,12 +69,19 @@ Language& Language::current() {
 
 void Language::use(const std::string& code, engine::AssetLoader& assets, engine::Log& log) {
   log_ = &log;
+  assets_ = &assets;
   english_ = readTable("en", assets, log_);
   auto index = languageIndexOf(code);
   code_ = index ? std::string(languages()[static_cast<size_t>(*index)].code) : "en";
   chosen_ = code_ == "en" ? engine::StringEntries{} : readTable(code_, assets, log_);
   reportedMissing_.clear();
   ++generation_;
+}
+
+bool Language::change(const std::string& code) {
+  if (!assets_ || !log_) return false;
+  use(code, *assets_, *log_);
+  return true;
 }
 
 const LanguageInfo& Language::info() const {

@@ -40,8 +40,12 @@ class Language {
   static Language& current();
 
   // Loads the tables of `code` (a code of languages()) and English. Logs what is wrong with a
-  // table; a table that cannot be read leaves English in its place.
+  // table; a table that cannot be read leaves English in its place. `assets` and `log` are kept
+  // for change(), so they outlive the language's use.
   void use(const std::string& code, engine::AssetLoader& assets, engine::Log& log);
+  // Switches to another language while the game runs (the settings panel), reading its table
+  // from where use() read the first; false before use().
+  bool change(const std::string& code);
   const std::string& code() const { return code_; }
   const LanguageInfo& info() const;
   // Rises on every use(): captions built earlier compare it to know they are out of date.
@@ -57,6 +61,7 @@ class Language {
   std::string code_ = "en";
   engine::StringEntries chosen_, english_;
   engine::Log* log_ = nullptr;
+  engine::AssetLoader* assets_ = nullptr;
   std::set<std::string, std::less<>> reportedMissing_;
   int generation_ = 0;
 };

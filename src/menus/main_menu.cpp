@@ -1,5 +1,6 @@
 #include "menus/main_menu.h"
 
+#include "menus/settings_panel.h"
 #include "menus/store_page.h"
 #include "platform/anim/animator.h"
 #include "platform/app_services/app_services.h"
@@ -62,7 +63,13 @@ void MainMenu::onFirstFrame() {
 }
 
 void MainMenu::onUpdate() {
-  if (engine().input().backReleased() && check) openExitDialog();
+  if (engine().input().backReleased()) {
+    // The back key closes the settings panel first; with nothing open it asks to leave.
+    if (SettingsPanel* settings = openSettingsPanel(world()))
+      settings->Close();
+    else if (check)
+      openExitDialog();
+  }
   engine().app().setOrientation(engine::ScreenOrientation::LandscapeLeft);
 }
 

@@ -22,6 +22,7 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/hud_parts.h"
 #include "scenes/menu_parts.h"
+#include "scenes/settings_parts.h"
 #include "state/coins_management.h"
 
 namespace game {
@@ -203,10 +204,13 @@ void buildGameplayHud(World& world, GameplayScene& scene) {
   buildLeaveNotice(world, canvas);
   buildCustomerPointer(world, scene);
   buildResultEffects(world);
-  buildPausePanel(world, canvas, level);
+  GameObject& pauseCard = buildPausePanel(world, canvas, level);
   buildLevelCompletePanel(world, canvas, level);
   buildLevelFailedPanel(world, canvas, level);
   buildUpgradePanel(world, canvas, level);
+  // Over every panel: it opens from the pause panel.
+  SettingsPanel& settings = buildSettingsPanel(world, canvas);
+  addSettingsButton(world, pauseCard, {262, 178}, settings, 88);
 }
 
 }  // namespace game

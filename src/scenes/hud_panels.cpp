@@ -63,7 +63,7 @@ std::shared_ptr<engine::AnimatorController> starsPopIn(int count) {
 }
 }  // namespace
 
-void buildPausePanel(World& world, GameObject& canvas, TimeManaging& level) {
+GameObject& buildPausePanel(World& world, GameObject& canvas, TimeManaging& level) {
   GameObject* card = nullptr;
   GameObject& dialog = addDialog(world, canvas, "LevelPause", {640, 470}, card);
   menu::addWords(world, *card, "PauseTitle", "pause.title", {0, 170}, headingStyle());
@@ -84,6 +84,7 @@ void buildPausePanel(World& world, GameObject& canvas, TimeManaging& level) {
   menu::addCaptionButton(world, *card, "ContinueButton", "go", "pause.continue", {125, -150}, {290, 104},
                          level, "Continue", "icon_play");
   level.LevelPause = dialog;
+  return *card;
 }
 
 void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& level) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "menus/main_menu.h"
+#include "menus/settings_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -12,6 +13,7 @@
 #include "presentation/blink_effect.h"
 #include "scenes/game_scenes.h"
 #include "scenes/menu_parts.h"
+#include "scenes/settings_parts.h"
 #include "state/settings_keys.h"
 
 namespace game {
@@ -107,12 +109,14 @@ void buildMainMenuScene(World& world) {
                                             menuBehaviour, "loadscene", "icon_play");
   menu::addAttentionPulse(play);
   menuBehaviour.play = play;
-  GameObject& rate = menu::addRoundButton(world, canvas, "Rate", "neutral", "icon_star_rate", {-110, -246},
+  GameObject& rate = menu::addRoundButton(world, canvas, "Rate", "neutral", "icon_star_rate", {-200, -246},
                                           100, menuBehaviour, "rate_us");
   menu::addAttentionPulse(rate, 0.05f, 1.6f);
   menuBehaviour.rate = rate;
-  menu::addRoundButton(world, canvas, "PrivacyPolicies", "neutral", "icon_privacy", {110, -246}, 100,
+  menu::addRoundButton(world, canvas, "PrivacyPolicies", "neutral", "icon_privacy", {0, -246}, 100,
                        menuBehaviour, "PrivacyPolicy");
+  SettingsPanel& settings = buildSettingsPanel(world, canvas);
+  addSettingsButton(world, canvas, {200, -246}, settings);
   // Left of the sun in the picture, not on it.
   menu::addSoundButton(world, canvas, {330, 336});
 
@@ -124,6 +128,9 @@ void buildMainMenuScene(World& world) {
     if (answer == kConsentGiven || answer == kConsentRefused) policy.setActive(false);
   }
   buildExitDialog(world, canvas, menuBehaviour);
+  // Over every button of the menu. The privacy panel and the exit dialog never open over it:
+  // its shade takes the presses, and the back key closes it first.
+  settings.gameObject().setParent(&canvas, false);
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "scenes/menu_parts.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "language/caption.h"
+#include "language/caption_layout.h"
 #include "language/language.h"
 #include "platform/ads/ad_overlay.h"
 #include "platform/anim/animator.h"
@@ -23,12 +23,6 @@ namespace game::menu {
 
 namespace {
 constexpr engine::Vec2 kScreen{1200, 800};
-
-// Letters rather than bytes: "Sí" is two letters wide, though three bytes long.
-size_t letterCount(const std::string& text) {
-  return static_cast<size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
-}
 }  // namespace
 
 std::string art(const std::string& name) {
@@ -131,29 +125,16 @@ engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& p
                                      const std::string& captionKey, engine::Vec2 at, engine::Vec2 size,
                                      engine::Behaviour& target, const std::string& method,
                                      const std::string& icon) {
-  std::string caption = tr(captionKey);
   engine::GameObject& o = addButton(world, parent, name, "button_" + colour, at, size, target, method);
-  float iconSize = size.y * 0.5f;
-  // The caption takes the room right of the icon, smaller when it is long (bold letters are
-  // about 0.55 of the font size wide).
-  float iconRoom = icon.empty() ? 0 : size.y * 0.5f + iconSize * 0.5f;
-  float textWidth = size.x - iconRoom - 36;
-  float fitting = textWidth / (0.55f * static_cast<float>(std::max<size_t>(letterCount(caption), 1)));
-  LabelStyle style;
-  style.fontSize = std::min(size.y * 0.4f, fitting);
-  // Icon and caption stand together in the middle: a short word does not leave a wide gap
-  // after the icon.
-  float captionWidth = std::min(textWidth, 0.55f * style.fontSize * static_cast<float>(letterCount(caption)));
-  float gap = icon.empty() ? 0 : size.y * 0.14f;
-  float group = (icon.empty() ? 0 : iconSize) + gap + captionWidth;
-  float left = -group * 0.5f;
+  auto& layout = o.add<CaptionLayout>();
+  layout.buttonSize = size;
   if (!icon.empty())
-    addImage(world, o, name + "Icon", icon, {left + iconSize * 0.5f, size.y * 0.04f}, {iconSize, iconSize});
-  float textShift = icon.empty() ? 0 : left + iconSize + gap + captionWidth * 0.5f;
-  style.size = {textWidth, size.y * 0.7f};
+    layout.icon = addImage(world, o, name + "Icon", icon, {0, 0}, {1, 1}).get<engine::Image>();
+  LabelStyle style;
   style.color = kWhite;
   style.outline = 3;
-  addWords(world, o, name + "Caption", captionKey, {textShift, size.y * 0.04f}, style);
+  layout.caption = addWords(world, o, name + "Caption", captionKey, {0, 0}, style).get<engine::Text>();
+  layout.apply();
   return o;
 }
 

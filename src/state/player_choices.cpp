@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "language/language.h"
+#include "platform/audio/audio.h"
 #include "platform/storage/settings_store.h"
 #include "state/settings_keys.h"
 
@@ -23,6 +24,14 @@ void storeLanguage(engine::SettingsStore& settings, const std::string& code) {
 int storedVolume(const engine::SettingsStore& settings, const char* key) {
   if (!settings.hasKey(key)) return kFullVolume;
   return std::clamp(settings.getInt(key), 0, kFullVolume);
+}
+
+void applyStoredVolumes(const engine::SettingsStore& settings, engine::Audio& audio) {
+  auto fraction = [&](const char* key) {
+    return static_cast<float>(storedVolume(settings, key)) / kFullVolume;
+  };
+  audio.setPlayerVolume(engine::SoundCategory::Music, fraction(kMusicVolumeKey));
+  audio.setPlayerVolume(engine::SoundCategory::Effect, fraction(kEffectsVolumeKey));
 }
 
 bool colourAidOn(const engine::SettingsStore& settings) {

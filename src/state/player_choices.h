@@ -3,8 +3,9 @@
 #include <string>
 
 namespace engine {
+class Audio;
 class SettingsStore;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -16,6 +17,8 @@ void storeLanguage(engine::SettingsStore& settings, const std::string& code);
 
 // 0 to 100; 100 when never set, and a damaged value is brought into range.
 int storedVolume(const engine::SettingsStore& settings, const char* key);
+// Gives the audio the stored music and effects volumes (the mute switch stays apart).
+void applyStoredVolumes(const engine::SettingsStore& settings, engine::Audio& audio);
 
 bool colourAidOn(const engine::SettingsStore& settings);
 bool reducedMotionOn(const engine::SettingsStore& settings);

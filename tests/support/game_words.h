@@ -11,6 +11,7 @@
 inline void useGameWords(const std::string& code = "en") {
   static engine::Log quiet;
   quiet.setStderrEnabled(false);
-  engine::AssetLoader assets(quiet, {ICECREAM_SOURCE_ASSETS});
+  // Kept: the settings panel changes the language through the loader it was first given.
+  static engine::AssetLoader assets(quiet, {ICECREAM_SOURCE_ASSETS});
   game::Language::current().use(code, assets, quiet);
 }

@@ -138,6 +138,12 @@ def icons():
         "upgrade": [path(gear_d(40, 40, 20, 14, 8), W), circle(40, 40, 6, OUTLINE, 0),
                     path(rounded_poly_d([(21, 3), (39, 24), (28, 24), (28, 58), (14, 58), (14, 24),
                                          (3, 24)], 3), W)],
+        # The settings panel: a gear, and the steps of its volumes and language choice.
+        "settings": [path(gear_d(32, 32, 27, 20, 8), W), circle(32, 32, 9, OUTLINE, 0)],
+        "minus": [path(rounded_rect_d(10, 25, 44, 14, 6), W)],
+        "plus": [path(rounded_rect_d(10, 25, 44, 14, 6), W), path(rounded_rect_d(25, 10, 14, 44, 6), W)],
+        "previous": [path(rounded_poly_d([(58, 24), (34, 24), (34, 10), (6, 32), (34, 54), (34, 40),
+                                          (58, 40)], 4), W)],
         "clock": [path(rounded_rect_d(27, 4, 10, 9, 3), W),
                   circle(32, 36, 24, W), circle(32, 36, 3, OUTLINE, 0),
                   stroke_line([(32, 36), (32, 22)], OUTLINE, 4),
