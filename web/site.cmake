@@ -37,7 +37,8 @@ endforeach()
 add_custom_target(web_sounds DEPENDS ${WEB_SOUNDS})
 add_dependencies(icecream web_sounds)
 
-file(GLOB_RECURSE SOURCE_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/* ${CMAKE_SOURCE_DIR}/assets/fonts/*)
+file(GLOB_RECURSE SOURCE_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/* ${CMAKE_SOURCE_DIR}/assets/fonts/*
+  ${CMAKE_SOURCE_DIR}/assets/lang/*)
 set_target_properties(icecream PROPERTIES LINK_DEPENDS "${WEB_SOUNDS};${SOURCE_DATA}")
 
 # SDL2's audio needs these two library functions kept; written in a response file because CMake
@@ -54,5 +55,7 @@ target_link_options(icecream PRIVATE
   # SHELL: keeps each pair whole (CMake would merge the repeated option names).
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/art@/assets/art"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/fonts@/assets/fonts"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/lang@/assets/lang"
   "SHELL:--preload-file ${WEB_DATA}/sounds@/assets/sounds"
-  "SHELL:--exclude-file *.txt")
+  # The font licence ships beside the page (fonts-licence.txt), not inside the data.
+  "SHELL:--exclude-file *OFL.txt")

@@ -106,7 +106,8 @@ try {
   page = await browser.newPage();
   page.on("console", (m) => {
     const text = m.text();
-    if (/audio: |cannot |error/i.test(text)) problems.push(text);
+    // The game's own warnings count too: a missing asset or language entry is a fault of the build.
+    if (/audio: |cannot |error|\[warning\]/i.test(text)) problems.push(text);
   });
   page.on("pageerror", (e) => problems.push(String(e)));
   await page.emulate({ viewport: phone, userAgent: (await browser.userAgent()).replace("Headless", "") + " Mobile" });
