@@ -2,6 +2,7 @@
 // cream and topping, the chunk card beside it, and the countdown bar at the side.
 #include <string>
 
+#include "customers/bubble_in_view.h"
 #include "customers/impatience.h"
 #include "customers/ind_timer.h"
 #include "customers/order_kinds.h"
@@ -119,6 +120,9 @@ OrderBubble buildOrderBubble(engine::World& world, engine::GameObject& customer,
   engine::GameObject& bubble =
       addSprite(world, &customer, "Bubble", "art/bubble.svg", {260, 240}, {0.3f, 2.97f, 0}, kBubbleOrder);
   bubble.setLocalScale({kBubbleScale, kBubbleScale, 1});
+  auto& inView = bubble.add<BubbleInView>();
+  inView.customerScene = links.customerScene;
+  inView.customer = customer;
   engine::GameObject& icons = world.create("OrderPictures", &bubble);
   icons.setLocalPosition({-0.33f, 0.2f, 0});
   icons.setLocalScale({0.52f, 0.52f, 1});
@@ -132,8 +136,9 @@ OrderBubble buildOrderBubble(engine::World& world, engine::GameObject& customer,
   popUp.toping = iconSlot(world, icons, "Topping", kBubbleOrder + 4);
   IndTimer& countdown = buildCountdown(world, bubble, links);
   popUp.Chunk = iconSlot(world, bubble, "Chunk", kBubbleOrder + 2);
-  popUp.Chunk->setLocalPosition({0.3f, 0.3f, 0});
-  popUp.Chunk->setLocalScale({0.86f, 0.86f, 1});  // about 24 px on a 480 x 320 phone
+  popUp.Chunk->setLocalPosition({0.28f, 0.3f, 0});
+  // The piece itself (not only its picture) at least 24 px tall on a 480 x 320 phone.
+  popUp.Chunk->setLocalScale({1.0f, 1.0f, 1});
   return {bubble, countdown};
 }
 

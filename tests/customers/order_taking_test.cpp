@@ -129,6 +129,7 @@ TEST_F(OrderTaking, TheBubbleComesBackAsTheCustomersLastChildAtItsOwnPlace) {
   popUp.resetmyPopUp();
   EXPECT_EQ(bubble->parent(), &customer);
   EXPECT_EQ(customer.child(customer.childCount() - 1), bubble);
+  step();  // a customer at the edge of the view: the bubble slides back into view as before
   EXPECT_NEAR(bubble->localPosition().x, home.x, 1e-4f);
   EXPECT_NEAR(bubble->localPosition().y, home.y, 1e-4f);
 }

@@ -145,20 +145,22 @@ def choc_chip(sw):
 
 
 def nut(sw):
-    brown, base = "#b8743e", "#ecc995"
-    d = P("M", 50, 8, "C", 58, 16, 86, 30, 86, 58, "C", 86, 80, 70, 92, 50, 92, "C", 30, 92, 14, 80,
-          14, 58, "C", 14, 30, 42, 16, 50, 8, "Z")
-    cap = P("M", 16, 66, "C", 24, 60, 32, 68, 40, 62, "C", 48, 68, 56, 60, 64, 66, "C", 72, 60, 80,
-            68, 85, 64, "C", 82, 84, 68, 92, 50, 92, "C", 32, 92, 18, 84, 16, 66, "Z")
-    return [path(d, brown, 0),
-            path(P("M", 62, 20, "C", 78, 32, 86, 44, 86, 58, "L", 70, 60, "C", 70, 44, 66, 30, 62,
-                   20, "Z"), "#5a3020", 0, fill_opacity=0.15),
-            path(cap, base, 0),
-            line(P("M", 16, 66, "C", 24, 60, 32, 68, 40, 62, "C", 48, 68, 56, 60, 64, 66, "C", 72,
-                   60, 80, 68, 85, 64), OUT, sw * 0.7),
-            circle(34, 78, 2.6, shade(base, 0.3), 0), circle(52, 82, 2.6, shade(base, 0.3), 0),
-            circle(66, 76, 2.6, shade(base, 0.3), 0),
-            gloss(P("M", 26, 48, "Q", 30, 32, 44, 24), 8, 0.6), path(d, "none", sw)]
+    """A peanut in its shell: two lobes and a waist, tilted, so it never reads as the round,
+    pointed chocolate drop beside it."""
+    shell = "#d9a866"
+    outline = [(0, -47), (18, -41), (22, -24), (15, -4), (25, 15), (24, 36), (0, 48), (-24, 36),
+               (-25, 15), (-15, -4), (-22, -24), (-18, -41)]
+    lit = [(x * 0.84 - 3, y * 0.9 - 2) for x, y in outline]
+    d = smooth_d(outline, tension=1.0)
+    net = shade(shell, 0.3)
+    grooves = [line(P("M", -17, y, "Q", 0, y + 5, 17, y), net, sw * 0.45) for y in (-28, -16)]
+    grooves += [line(P("M", -19, y, "Q", 0, y + 6, 19, y), net, sw * 0.45) for y in (14, 28)]
+    grooves += [line(P("M", x, -38, "Q", x * 1.3, -22, x, -8), net, sw * 0.4) for x in (-8, 8)]
+    grooves += [line(P("M", x, 2, "Q", x * 1.35, 20, x, 38), net, sw * 0.4) for x in (-9, 9)]
+    body = [path(d, shade(shell, 0.2), 0), path(smooth_d(lit), shell, 0)] + grooves
+    body += [gloss(P("M", -14, -24, "Q", -12, -36, -2, -40), 6, 0.6),
+             gloss(P("M", -16, 16, "Q", -16, 6, -10, 2), 5, 0.5), path(d, "none", sw)]
+    return [place(body, 50, 50, 1.0, 28)]
 
 
 def cookie_d(cx, cy, r):
@@ -213,21 +215,38 @@ def gummy(sw):
 
 
 def caramel(sw):
-    top, left, right = "#f7c873", "#e3a13f", "#c7842b"
+    """A cube of caramel with a glossy drip running over its top edges: square-cut where the
+    nut and the chocolate drop are round."""
+    top, left, right, drip = "#f7c873", "#e3a13f", "#c7842b", "#a8611c"
     t = P("M", 50, 14, "L", 84, 30, "L", 50, 46, "L", 16, 30, "Z")
     lft = P("M", 16, 30, "L", 50, 46, "L", 50, 88, "L", 16, 72, "Z")
     rgt = P("M", 50, 46, "L", 84, 30, "L", 84, 72, "L", 50, 88, "Z")
     whole = P("M", 50, 14, "L", 84, 30, "L", 84, 72, "L", 50, 88, "L", 16, 72, "L", 16, 30, "Z")
+    # the drip: the top face covered, running down the front faces in round drops
+    sauce = P("M", 50, 14, "L", 84, 30, "L", 84, 44, "Q", 84, 52, 79, 50, "Q", 75, 48, 75, 40,
+              "L", 66, 44, "L", 66, 58, "Q", 66, 66, 60, 64, "Q", 56, 62, 56, 52, "L", 50, 55,
+              "L", 38, 49, "L", 38, 62, "Q", 38, 70, 32, 68, "Q", 28, 66, 28, 56, "L", 28, 44,
+              "L", 16, 38, "L", 16, 30, "Z")
     return [path(lft, left, 0), path(rgt, right, 0), path(t, top, 0),
-            line(P("M", 16, 30, "L", 50, 46, "L", 84, 30, "M", 50, 46, "V", 88), OUT, sw * 0.6),
-            gloss(P("M", 34, 30, "L", 52, 22), 5, 0.75), gloss(P("M", 24, 44, "V", 62), 5, 0.5),
+            line(P("M", 50, 46, "V", 88), OUT, sw * 0.6),
+            path(sauce, drip, 0), path(sauce, "none", sw * 0.6),
+            gloss(P("M", 34, 26, "L", 52, 19), 5, 0.8), gloss(P("M", 32, 52, "V", 62), 4, 0.6),
+            gloss(P("M", 60, 52, "V", 58), 4, 0.6),
             path(whole, "none", sw)]
 
 
 TOPPING_DRAW = {"cherry": cherry, "wafer": wafer, "sprinkles": sprinkles, "chocolate": chocolate,
                 "strawberry": strawberry, "mint_leaf": mint_leaf}
-CHUNK_DRAW = {"choc_chip": choc_chip, "nut": nut, "cookie": cookie, "marshmallow": marshmallow,
-              "gummy": gummy, "caramel": caramel}
+
+
+def filling_frame(draw, k):
+    """The piece grown about the frame's middle by k, its outline kept as bold: a small order
+    picture needs every pixel of its outline to tell the pieces apart."""
+    return lambda sw: [place(draw(sw / k), 50 - 50 * k, 50 - 50 * k, k)]
+
+
+CHUNK_DRAW = {"choc_chip": filling_frame(choc_chip, 1.12), "nut": nut, "cookie": cookie,
+              "marshmallow": marshmallow, "gummy": gummy, "caramel": filling_frame(caramel, 1.15)}
 
 
 # ------------------------------------------------------------------ pictures
