@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/colour_aid_parts.h"
 #include "scenes/customer_parts.h"
 
 namespace game::customer_scene {
@@ -130,7 +131,10 @@ OrderBubble buildOrderBubble(engine::World& world, engine::GameObject& customer,
   fillPictureLists(popUp);
   popUp.Cone = iconSlot(world, icons, "Cone", kBubbleOrder + 1);
   popUp.Cone->setLocalPosition({0, -0.55f, 0});
-  popUp.SelectedCreamLayers = iconSlot(world, icons, "Cream", kBubbleOrder + 2);
+  engine::GameObject& cream = iconSlot(world, icons, "Cream", kBubbleOrder + 2);
+  // On the cream's right flank, over the cone's rim: about 46 px at 1200 x 800.
+  addColourAidMarkSprite(world, cream, {0.42f, -0.14f}, 0.66f, kBubbleOrder + 5);
+  popUp.SelectedCreamLayers = cream;
   popUp.ConeFront = iconSlot(world, icons, "ConeFront", kBubbleOrder + 3);
   popUp.ConeFront->setLocalPosition({0, -0.55f, 0});
   popUp.toping = iconSlot(world, icons, "Topping", kBubbleOrder + 4);

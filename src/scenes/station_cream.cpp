@@ -17,6 +17,7 @@
 #include "preparation/collider1.h"
 #include "preparation/cream_selection.h"
 #include "preparation/mixer_motion.h"
+#include "scenes/colour_aid_parts.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/station_parts.h"
 
@@ -171,9 +172,10 @@ void buildCreamMachine(World& world, GameObject& canvas, CreamSelection& station
   GameObject& machine = addMachine(world, canvas, "CreamMachine", "art/machine_cream.svg");
   for (int k = 0; k < kKinds; ++k) {
     int kind = k + 1;
-    addButton(world, machine, "Cream" + std::string(kCreamNames[kind]),
-              "art/tub_" + std::string(kCreamNames[kind]) + ".svg", {74, 74}, {buttonX(k), 10}, station,
-              "layerBtn", kind);
+    GameObject& tub = addButton(world, machine, "Cream" + std::string(kCreamNames[kind]),
+                                "art/tub_" + std::string(kCreamNames[kind]) + ".svg", {74, 74},
+                                {buttonX(k), 10}, station, "layerBtn", kind);
+    addColourAidMark(world, tub, {24, -20}, 46);
   }
   addPouringCream(world, machine);
   station.CreamMachine = machine;

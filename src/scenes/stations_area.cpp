@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "preparation/anchored_picture.h"
 #include "preparation/station_pointers.h"
+#include "scenes/colour_aid_parts.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/station_parts.h"
 
@@ -118,6 +119,7 @@ engine::GameObject& addOrderCard(engine::World& world, engine::GameObject& canva
     }
     engine::GameObject& slot = addImage(world, card, kNames[i], "", {72, 72}, kSlots[i]);
     slot.get<engine::Image>()->raycastTarget = false;
+    if (i == 0) addColourAidMark(world, slot, {24, -22}, 46);
   }
   return card;
 }

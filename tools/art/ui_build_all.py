@@ -12,6 +12,7 @@ import sys
 import os
 
 import people_customers
+import ui_aid_marks
 import ui_effects
 import ui_scene
 import ui_screens
@@ -24,7 +25,7 @@ def main():
     ap.add_argument("--sheet", help="also write a labelled contact sheet PNG here")
     ap.add_argument("--list", action="store_true", help="print the file names written")
     args = ap.parse_args()
-    for module in (ui_scene, people_customers, ui_widgets, ui_effects, ui_screens):
+    for module in (ui_scene, people_customers, ui_widgets, ui_effects, ui_screens, ui_aid_marks):
         module.main()
     names = sorted(set(ui_svg.SAVED))
     if args.list:
