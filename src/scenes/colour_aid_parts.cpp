@@ -1,9 +1,9 @@
 #include "scenes/colour_aid_parts.h"
 
+#include "customers/colour_aid_mark.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
-#include "presentation/colour_aid_mark.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "presentation/colour_aid_mark.h"
+#include "customers/colour_aid_mark.h"
 
 #include "customers/order_kinds.h"
 #include "platform/core/game_object.h"

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "customers/colour_aid_mark.h"
 #include "customers/order_kinds.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "preparation/station_test_scene.h"
-#include "presentation/colour_aid_mark.h"
 #include "state/settings_keys.h"
 #include "support/temp_folder.h"
 
