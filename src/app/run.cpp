@@ -1,8 +1,8 @@
 #include "app/run.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "app/script_driver.h"
 #include "app/windowed_loop.h"
 #include "platform/app_services/app_services.h"
+#include "platform/storage/regular_file.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ constexpr int kExitTimeLimit = 4;
 // Headless runs without a script stop by themselves after this much simulated time, so a
 // forgotten option never hangs a CI job.
 constexpr double kHeadlessDefaultSeconds = 600;
+// A script file is read whole; this is thousands of times the longest script the game ships.
+constexpr std::size_t kMaxScriptFileBytes = 16 * 1024 * 1024;
 // Scripts and windowed script demos get a generous bound too.
 constexpr double kScriptDefaultSeconds = 3600;
 
@@ -49,11 +52,15 @@ int runScript(GameSession& session, const Options& options) {
   if (options.script == "-") {
     outcome = driver.run(std::cin, false);
   } else {
-    std::ifstream file(options.script);
-    if (!file) {
-      std::fprintf(stderr, "icecream: cannot read the script '%s'\n", options.script.c_str());
+    // A script file is checked whole before it runs, so it is read whole: a regular file of a
+    // bounded size, never a pipe that might not end (standard input is the way to pipe one in).
+    std::string text;
+    const engine::FileRead read = engine::readRegularFile(options.script, kMaxScriptFileBytes, text);
+    if (!read.ok()) {
+      std::fprintf(stderr, "icecream: cannot read the script: %s\n", read.problem.c_str());
       return kExitBadOptions;
     }
+    std::istringstream file(text);
     outcome = driver.run(file, true);
   }
   switch (outcome) {

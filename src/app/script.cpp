@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include <cmath>
+#include <istream>
 #include <sstream>
 #include <vector>
 
@@ -37,6 +38,13 @@ bool toCount(const std::string& s, int& out) {
   }
 }
 
+// A word as a message shows it: quoted, and cut short so a runaway token cannot flood the terminal.
+std::string quoted(std::string_view word) {
+  if (word.size() <= kQuotedWordLength) return "'" + std::string(word) + "'";
+  return "'" + std::string(word.substr(0, kQuotedWordLength)) + "...' (" + std::to_string(word.size()) +
+         " characters)";
+}
+
 }  // namespace
 
 std::string printableInMessage(std::string_view text) {
@@ -46,8 +54,24 @@ std::string printableInMessage(std::string_view text) {
   return out;
 }
 
+ScriptLineRead readScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    if (c == '\n') return ScriptLineRead::Line;
+    line.push_back(static_cast<char>(c));
+    // Stop here rather than keep a line of any length in memory; the rest is never read.
+    if (line.size() > kMaxScriptLineLength) return ScriptLineRead::TooLong;
+  }
+  return line.empty() ? ScriptLineRead::End : ScriptLineRead::Line;
+}
+
 ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
   ScriptLine result;
+  if (text.size() > kMaxScriptLineLength) {
+    result.error = "script line " + std::to_string(lineNumber) + ": longer than " +
+                   std::to_string(kMaxScriptLineLength) + " characters";
+    return result;
+  }
   if (auto hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
   std::vector<std::string> w = words(text);
   if (w.empty()) return result;
@@ -59,7 +83,7 @@ ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
   };
   auto wantArgs = [&](size_t n, const char* form) {
     if (w.size() != n + 1) {
-      bad(std::string("'") + w[0] + "' expects: " + form);
+      bad(quoted(w[0]) + " expects: " + form);
       return false;
     }
     return true;
@@ -71,12 +95,12 @@ ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
   if (verb == "wait") {
     if (!wantArgs(1, "wait SECONDS")) return result;
     float s;
-    if (!toFloat(w[1], s) || s < 0) return bad("'" + w[1] + "' is not a number of seconds");
+    if (!toFloat(w[1], s) || s < 0) return bad(quoted(w[1]) + " is not a number of seconds");
     c.kind = ScriptCommand::Kind::Wait;
     c.seconds = s;
   } else if (verb == "frames") {
     if (!wantArgs(1, "frames N")) return result;
-    if (!toCount(w[1], c.frames)) return bad("'" + w[1] + "' is not a frame count");
+    if (!toCount(w[1], c.frames)) return bad(quoted(w[1]) + " is not a frame count");
     c.kind = ScriptCommand::Kind::Frames;
   } else if (verb == "tap") {
     if (!wantArgs(1, "tap NAME")) return result;
@@ -91,18 +115,18 @@ ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
     if (!toFloat(w[1], c.x1) || !toFloat(w[2], c.y1) || !toFloat(w[3], c.x2) || !toFloat(w[4], c.y2))
       return bad("coordinates must be numbers");
     if (!toCount(w[5], c.frames) || c.frames < 1)
-      return bad("'" + w[5] + "' is not a frame count of 1 or more");
+      return bad(quoted(w[5]) + " is not a frame count of 1 or more");
     c.kind = ScriptCommand::Kind::DragWorld;
   } else if (verb == "drag") {
     if (!wantArgs(3, "drag NAME NAME FRAMES")) return result;
     c.name = w[1];
     c.name2 = w[2];
     if (!toCount(w[3], c.frames) || c.frames < 1)
-      return bad("'" + w[3] + "' is not a frame count of 1 or more");
+      return bad(quoted(w[3]) + " is not a frame count of 1 or more");
     c.kind = ScriptCommand::Kind::Drag;
   } else if (verb == "key") {
     if (!wantArgs(1, "key back|mute|pause")) return result;
-    if (w[1] != "back" && w[1] != "mute" && w[1] != "pause") return bad("unknown key '" + w[1] + "'");
+    if (w[1] != "back" && w[1] != "mute" && w[1] != "pause") return bad("unknown key " + quoted(w[1]));
     c.kind = ScriptCommand::Kind::Key;
     c.key = w[1];
   } else if (verb == "shot") {
@@ -117,7 +141,7 @@ ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
     if (!wantArgs(0, "quit")) return result;
     c.kind = ScriptCommand::Kind::Quit;
   } else {
-    return bad("unknown command '" + verb + "'");
+    return bad("unknown command " + quoted(verb));
   }
   result.command = c;
   return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,17 @@ struct ScriptLine {
   std::string error;                     // a message naming the line, when it is bad
 };
 
+// Longer lines are refused: no command comes near this, and it keeps a runaway line from filling
+// memory. Messages quote at most the first kQuotedWordLength characters of a bad word.
+inline constexpr std::size_t kMaxScriptLineLength = 4096;
+inline constexpr std::size_t kQuotedWordLength = 40;
+
 ScriptLine parseScriptLine(std::string_view text, int lineNumber);
+
+// Reads the next line (without its newline) into `line`. TooLong stops one character past
+// kMaxScriptLineLength, so parseScriptLine refuses what was read, and leaves the rest unread.
+enum class ScriptLineRead { Line, End, TooLong };
+ScriptLineRead readScriptLine(std::istream& in, std::string& line);
 
 // A script line may hold any bytes, and its messages go to a terminal: control and non-ASCII
 // bytes become '?', so a message can neither hide a byte nor send escape sequences.

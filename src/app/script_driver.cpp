@@ -195,31 +195,33 @@ std::string ScriptDriver::stateJson(bool withObjects) {
   return j.str();
 }
 
+bool ScriptDriver::nextLine(std::istream& in, int& number, std::optional<ScriptCommand>& command) {
+  std::string line;
+  if (readScriptLine(in, line) == ScriptLineRead::End) return false;
+  ScriptLine parsed = parseScriptLine(line, ++number);
+  if (!parsed.error.empty()) {
+    error_ = parsed.error;
+    badLine_ = true;
+    return false;
+  }
+  command = parsed.command;
+  return true;
+}
+
 ScriptOutcome ScriptDriver::run(std::istream& in, bool checkFirst) {
   std::vector<ScriptCommand> commands;
-  std::string line;
   int number = 0;
-  if (checkFirst) {
-    while (std::getline(in, line)) {
-      ScriptLine parsed = parseScriptLine(line, ++number);
-      if (!parsed.error.empty()) {
-        error_ = parsed.error;
-        return ScriptOutcome::BadLine;
-      }
-      if (parsed.command) commands.push_back(*parsed.command);
-    }
-    for (const auto& c : commands)
-      if (!execute(c)) return outcome_;
-    return ScriptOutcome::Finished;
+  badLine_ = false;
+  for (std::optional<ScriptCommand> command; nextLine(in, number, command); command.reset()) {
+    if (!command) continue;
+    if (checkFirst)
+      commands.push_back(*command);
+    else if (!execute(*command))
+      return outcome_;
   }
-  while (std::getline(in, line)) {
-    ScriptLine parsed = parseScriptLine(line, ++number);
-    if (!parsed.error.empty()) {
-      error_ = parsed.error;
-      return ScriptOutcome::BadLine;
-    }
-    if (parsed.command && !execute(*parsed.command)) return outcome_;
-  }
+  if (badLine_) return ScriptOutcome::BadLine;
+  for (const auto& c : commands)
+    if (!execute(c)) return outcome_;
   return ScriptOutcome::Finished;
 }
 

@@ -48,6 +48,9 @@ class ScriptDriver {
   static std::optional<engine::Vec2> screenPointOf(engine::Engine& engine, engine::GameObject& object);
 
  private:
+  // The next line's command (none for a blank or comment line); false at the end or at a bad line
+  // (error_ set, badLine_ true).
+  bool nextLine(std::istream& in, int& number, std::optional<ScriptCommand>& command);
   bool frame();
   bool tapAt(engine::Vec2 screen);
   bool dragBetween(engine::Vec2 from, engine::Vec2 to, int frames);
@@ -60,6 +63,7 @@ class ScriptDriver {
   double maxSeconds_;
   ScriptOutcome outcome_ = ScriptOutcome::Finished;
   std::string error_;
+  bool badLine_ = false;
 };
 
 }  // namespace app

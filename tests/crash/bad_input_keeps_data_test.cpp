@@ -4,7 +4,11 @@
 // data folder, for runs that stop at once and for runs stopped in the middle of a level.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -56,6 +60,7 @@ TEST_P(CrashBadInput, GetsAClearMessageAndKeepsThePlayersData) {
   EXPECT_EQ(run.exitCode, bad.exitCode) << run.out;
   EXPECT_NE(run.out.find(bad.message), std::string::npos) << run.out;
   EXPECT_TRUE(hasOnlyPrintableText(run.out)) << run.out;
+  EXPECT_LT(run.out.size(), 1000u) << "a message this long repeats its input";
   expectPlayerDataKept(data.path(), run.out);
 }
 
@@ -80,7 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"ScreenshotIntoNoFolder", kInALevel, "wait 2\nshot /nonexistent/folder/x.png\n", 3,
                "could not write the screenshot"},
         BadRun{"ScriptThatNeverEnds", kInALevel + std::string(" --max-seconds 3"), "wait 100\n", 4,
-               "--max-seconds"}),
+               "--max-seconds"},
+        // A runaway line is refused at its cap without being read to its end, and a long bad word
+        // is quoted by its start only.
+        BadRun{"RunawayLine", kInALevel, "wait 1\n" + std::string(3'000'000, 'w'), 3,
+               "script line 2: longer than 4096 characters"},
+        BadRun{
+            "RunawayWord", kInALevel, "wait 1\nwait " + std::string(4000, '9') + "x\n", 3,
+            "script line 2: '" + std::string(40, '9') + "...' (4001 characters) is not a number of seconds"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // A copy of one asset, broken, in the --assets folder that the game searches first.
@@ -131,6 +143,78 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"EmptySound", "sounds/music_loop.wav", "", "is not a RIFF/WAVE file; it stays silent"},
         BrokenAsset{"SoundOfJunk", "sounds/music_loop.wav", std::string("RIFF\x04\x00\x00\x00WAVEjunk", 16),
                     "has no data chunk"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// Something other than a plain file of a sane size where the game reads a script or an asset:
+// a pipe no one writes to, a link to a device without end, a file far over its kind's cap. Each
+// is refused at once with a message naming it and why; the game goes on (or, for a script, stops
+// before playing) and the player's data stays.
+struct OddFile {
+  std::string name;
+  std::string file;  // a relative path is an asset in the --assets folder, else the --script file
+  std::function<void(const std::string& path)> plant;
+  std::string message;
+};
+void PrintTo(const OddFile& c, std::ostream* out) {
+  *out << c.name;
+}
+
+void plantPipe(const std::string& path) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+}
+void plantLinkToZeros(const std::string& path) {
+  std::filesystem::create_symlink("/dev/zero", path);
+}
+// Sparse, so it takes no disk space; one byte over the cap is enough.
+std::function<void(const std::string&)> plantFileOf(std::uintmax_t bytes) {
+  return [bytes](const std::string& path) {
+    writeFile(path, "");
+    std::filesystem::resize_file(path, bytes);
+  };
+}
+
+class CrashOddFile : public ::testing::TestWithParam<OddFile> {};
+
+TEST_P(CrashOddFile, IsRefusedAtOnceWithAMessageAndKeepsThePlayersData) {
+  TempFolder data;
+  writeFile(settingsPath(data.path()), engine::encodeSettings(kSaved));
+  const OddFile& odd = GetParam();
+  const bool isScript = odd.file == "script";
+  const std::string assets = data.path() + "/assets";
+  const std::string path = isScript ? data.path() + "/script.txt" : assets + "/" + odd.file;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  odd.plant(path);
+
+  const std::string common = "--headless --quiet --data-dir " + data.path();
+  GameRun run =
+      isScript
+          ? runGame(common + " --scene 2 --level 3 --script " + path)
+          : runGame(common + " --assets " + assets + " --screenshot " + data.path() + "/menu.png --after 1");
+  EXPECT_EQ(run.exitCode, isScript ? 2 : 0) << run.out;
+  EXPECT_NE(run.out.find("'" + path + "' " + odd.message), std::string::npos) << run.out;
+  expectPlayerDataKept(data.path(), run.out);
+}
+
+constexpr std::uintmax_t kMiB = 1024 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CrashOddFile,
+    ::testing::Values(
+        OddFile{"ScriptPipe", "script", plantPipe, "is a pipe, not a regular file"},
+        OddFile{"ScriptLinkedToZeros", "script", plantLinkToZeros, "is a device, not a regular file"},
+        OddFile{"ScriptOverItsCap", "script", plantFileOf(16 * kMiB + 1), "is larger than 16 MiB"},
+        OddFile{"PicturePipe", "art/title_logo.svg", plantPipe, "is a pipe, not a regular file"},
+        OddFile{"PictureLinkedToZeros", "art/menu_bg.svg", plantLinkToZeros,
+                "is a device, not a regular file"},
+        OddFile{"PictureOverItsCap", "art/title_logo.svg", plantFileOf(32 * kMiB + 1),
+                "is larger than 32 MiB"},
+        OddFile{"SoundLinkedToZeros", "sounds/music_loop.wav", plantLinkToZeros,
+                "is a device, not a regular file"},
+        OddFile{"SoundOverItsCap", "sounds/music_loop.wav", plantFileOf(128 * kMiB + 1),
+                "is larger than 128 MiB"},
+        OddFile{"FontPipe", "fonts/Quicksand-Bold.ttf", plantPipe, "is a pipe, not a regular file"},
+        OddFile{"LanguageTableLinkedToZeros", "lang/en.txt", plantLinkToZeros,
+                "is a device, not a regular file"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "platform/assets/asset_loader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "platform/log/log.h"
+#include "platform/storage/regular_file.h"
 
 namespace engine {
 
@@ -49,35 +46,36 @@ std::vector<std::string> AssetLoader::standardRoots(const DataLayout& layout,
   return roots;
 }
 
-std::optional<Bytes> AssetLoader::readFromDisk(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::error_code error;
-  if (std::filesystem::is_regular_file(fullPath, error)) {
-    // One read of the whole file at its size, not a byte at a time.
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0);
-    if (size < 0) return std::nullopt;
-    Bytes bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-    return bytes;
-  }
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+std::size_t AssetLoader::sizeCapFor(std::string_view path) {
+  constexpr std::size_t kMiB = 1024 * 1024;
+  const auto dot = path.find_last_of('.');
+  const std::string_view extension = dot == std::string_view::npos ? std::string_view{} : path.substr(dot);
+  if (extension == ".svg" || extension == ".png") return 32 * kMiB;
+  if (extension == ".wav" || extension == ".ogg") return 128 * kMiB;
+  if (extension == ".ttf" || extension == ".otf" || extension == ".ttc") return 64 * kMiB;
+  return 4 * kMiB;
+}
+
+std::optional<Bytes> AssetLoader::readFromDisk(const std::string& fullPath, std::string& problem) {
+  Bytes bytes;
+  const FileRead outcome = readRegularFile(fullPath, sizeCapFor(fullPath), bytes);
+  if (outcome.ok()) return bytes;
+  if (outcome.result != FileReadResult::Missing) problem = outcome.problem;
+  return std::nullopt;
 }
 
 std::optional<LoadedFile> AssetLoader::tryRead(std::string_view relativePath) const {
   if (relativePath.empty()) return std::nullopt;
-  if (isAbsolute(relativePath)) {
-    std::string path(relativePath);
-    if (auto bytes = reader_(path)) return LoadedFile{std::move(*bytes), path};
-    return std::nullopt;
-  }
-  for (const auto& root : roots_) {
-    std::string path = join(root, relativePath);
-    if (auto bytes = reader_(path)) return LoadedFile{std::move(*bytes), path};
+  std::vector<std::string> paths;
+  if (isAbsolute(relativePath))
+    paths.emplace_back(relativePath);
+  else
+    for (const auto& root : roots_) paths.push_back(join(root, relativePath));
+  for (auto& path : paths) {
+    std::string problem;
+    if (auto bytes = reader_(path, problem)) return LoadedFile{std::move(*bytes), std::move(path)};
+    // A refused file counts as missing, so a later root or the placeholder takes its place.
+    if (!problem.empty()) warnOnce("refused:" + path, problem + "; skipped it");
   }
   return std::nullopt;
 }
@@ -120,7 +118,7 @@ LoadedFile AssetLoader::readFont(FontWeight weight) {
   return {};
 }
 
-void AssetLoader::warnOnce(const std::string& key, const std::string& message) {
+void AssetLoader::warnOnce(const std::string& key, const std::string& message) const {
   if (!warned_.insert(key).second) return;
   log_.warning(message);
 }

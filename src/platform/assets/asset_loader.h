@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <set>
@@ -46,8 +47,9 @@ struct LoadedFile {
 // empty result to draw or play a placeholder instead.
 class AssetLoader {
  public:
-  // Whole contents of the file at a full path, or nothing when it cannot be read.
-  using FileReader = std::function<std::optional<Bytes>(const std::string& fullPath)>;
+  // Whole contents of the file at a full path, or nothing when it is not there or was refused; a
+  // refusal (not a regular file, over its size cap, unreadable) is described in `problem`.
+  using FileReader = std::function<std::optional<Bytes>(const std::string& fullPath, std::string& problem)>;
 
   AssetLoader(Log& log, std::vector<std::string> roots, FileReader reader = readFromDisk);
 
@@ -55,7 +57,11 @@ class AssetLoader {
   // relative to the executable (see DataLayout).
   static std::vector<std::string> standardRoots(const DataLayout& layout,
                                                 const std::string& overrideDir = {});
-  static std::optional<Bytes> readFromDisk(const std::string& fullPath);
+  // Regular files only, each kind within its cap (see sizeCapFor).
+  static std::optional<Bytes> readFromDisk(const std::string& fullPath, std::string& problem);
+  // The most a file of that kind may hold, by its extension: pictures, sounds and fonts get room
+  // for many times what the game ships; anything else, like a language table, less.
+  static std::size_t sizeCapFor(std::string_view path);
 
   const std::vector<std::string>& roots() const { return roots_; }
   void setRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
@@ -63,7 +69,8 @@ class AssetLoader {
   // The asset's contents; empty (after one warning per path) when no root has it. An absolute
   // path is read as it is.
   LoadedFile read(std::string_view relativePath);
-  // Like read, but silent: for probing optional files.
+  // Like read, but silent about a missing file: for probing optional files. A file that is there
+  // but refused is still reported once.
   std::optional<LoadedFile> tryRead(std::string_view relativePath) const;
 
   // The game's font in that weight: from fonts/ in a root, else the system's copy, else DejaVu Sans
@@ -74,13 +81,13 @@ class AssetLoader {
   Log& log() const { return log_; }
 
  private:
-  void warnOnce(const std::string& key, const std::string& message);
+  void warnOnce(const std::string& key, const std::string& message) const;
 
   Log& log_;
   std::vector<std::string> roots_;
   FileReader reader_;
   FontFamily fonts_;
-  std::set<std::string> warned_;
+  mutable std::set<std::string> warned_;  // what was said already, kept by const probes too
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/storage/regular_file.h"
+
 namespace engine {
 namespace {
 
@@ -147,30 +149,13 @@ bool makeOneFolder(const std::string& folder, std::string& error) {
 
 std::optional<std::string> PosixFileStore::read(const std::string& path, std::size_t maxBytes,
                                                 std::string& error) {
-  Descriptor fd(openRetrying(path, O_RDONLY));
-  if (!fd.valid()) {
-    error = describeFailure("cannot open", path, errno);
-    return std::nullopt;
-  }
-  constexpr std::size_t kChunk = 64 * 1024;
+  // A longer file gives its start; the caller tells that from a file of exactly maxBytes by asking
+  // for a byte more than it accepts.
   std::string bytes;
-  while (bytes.size() < maxBytes) {
-    const std::size_t before = bytes.size();
-    const std::size_t wanted = std::min(kChunk, maxBytes - before);
-    bytes.resize(before + wanted);
-    const ssize_t got = ::read(fd.get(), bytes.data() + before, wanted);
-    if (got < 0 && errno == EINTR) {
-      bytes.resize(before);
-      continue;
-    }
-    if (got < 0) {
-      error = describeFailure("cannot read", path, errno);
-      return std::nullopt;
-    }
-    bytes.resize(before + static_cast<std::size_t>(got));
-    if (got == 0) break;
-  }
-  return bytes;
+  const FileRead outcome = readRegularFile(path, maxBytes, bytes);
+  if (outcome.ok() || outcome.result == FileReadResult::TooLarge) return bytes;
+  error = outcome.problem;
+  return std::nullopt;
 }
 
 bool PosixFileStore::writeAtomic(const std::string& path, std::string_view bytes, std::string& error) {

@@ -203,6 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
                                        std::filesystem::remove(path);
                                        std::filesystem::create_directory(path);
                                      },
+                                     false},
+                      // Opening a pipe waited for a writer that never came; a device gave bytes
+                      // without end. Neither is read, and the settings start afresh.
+                      UnreadableFile{"APipeInItsPlace",
+                                     [](const std::string& path) {
+                                       std::filesystem::remove(path);
+                                       mkfifo(path.c_str(), 0600);
+                                     },
+                                     false},
+                      UnreadableFile{"ALinkToADevice",
+                                     [](const std::string& path) {
+                                       std::filesystem::remove(path);
+                                       std::filesystem::create_symlink("/dev/zero", path);
+                                     },
                                      false}),
     [](const auto& testCase) { return testCase.param.name; });
 
