@@ -115,9 +115,11 @@ SessionResult openSession(const Options& options, SessionHost host) {
 void startFirstScene(engine::Engine& engine, const Options& options) {
   // --level alone means "play that level".
   int scene = options.scene.value_or(options.level ? game::kGameplayScene : game::kMainMenuScene);
-  if (scene == game::kGameplayScene) {
-    // Straight into a level, as if its button had been pressed in the level selection.
-    int level = options.level.value_or(1);
+  // Straight into a level, as if its button had been pressed in the level selection. Without a
+  // chosen level the gameplay scene plays what the game record starts with (level 17, 1200 s, a
+  // target of 11 coins), the same as entering it from anywhere else without a level.
+  if (scene == game::kGameplayScene && options.level) {
+    const int level = *options.level;
     game::LevelTuning tuning = game::levelTuning(level);
     game::GameManager& gm = game::GameManager::Instance(engine);
     gm.lv = level;

@@ -49,6 +49,22 @@ TEST(Run, AScriptedStateLineIsOneJsonObjectWithTheGameRecord) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part << " in " << run.out;
 }
 
+// Scene 2 without --level used to play level 1's tuning; it plays the game record's defaults.
+TEST(Run, TheGameplaySceneWithoutAChosenLevelPlaysTheRecordsDefaults) {
+  TempFolder data;
+  GameRun run =
+      runGame("--headless --quiet --data-dir " + data.path() + " --scene 2 --script -", "wait 0.5\nstate\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  for (const char* part : {"\"lv\":17,", "\"Manager_timer\":1200,", "\"Manager_NumberOfCoins\":11,"})
+    EXPECT_NE(run.out.find(part), std::string::npos) << part << " in " << run.out;
+  // The level clock counts down from those 1200 seconds.
+  const auto left = run.out.find("\"timeLeft\":");
+  ASSERT_NE(left, std::string::npos) << run.out;
+  const double timeLeft = std::stod(run.out.substr(left + 11));
+  EXPECT_GT(timeLeft, 1198);
+  EXPECT_LE(timeLeft, 1200);
+}
+
 TEST(Run, AOneOffScreenshotIsWrittenAsAPng) {
   TempFolder data;
   std::string png = data.path() + "/shot.png";
