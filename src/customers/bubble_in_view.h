@@ -8,8 +8,9 @@ namespace game {
 
 // Keeps a customer's order bubble whole on screen at the counter. A customer seated at the edge
 // of the view would show half a bubble; the bubble slides sideways along the top of its customer
-// until it fits, at most kMostShift of its own width, so a customer who is mostly out of view
-// takes the bubble along rather than leaving it floating at the edge. It only moves the bubble
+// until it fits, at most kMostShift of its own width (enough for any customer at least half in
+// view), so a customer who is mostly out of view takes the bubble along rather than leaving it
+// floating at the edge. It only moves the bubble
 // while it hangs on its customer and the counter is what the player sees; anywhere else (at the
 // stations, on its way there) it leaves the bubble where others put it.
 class BubbleInView : public engine::Cloneable<BubbleInView, engine::Behaviour> {
@@ -18,7 +19,7 @@ class BubbleInView : public engine::Cloneable<BubbleInView, engine::Behaviour> {
   engine::ObjectRef customer;       // the bubble's own customer
 
   static constexpr float kMarginOfView = 0.02f;  // of the view width, kept clear at each side
-  static constexpr float kMostShift = 0.6f;
+  static constexpr float kMostShift = 0.8f;
 
   void onUpdate() override;
   void visitRefs(engine::RefVisitor& v) override {

@@ -41,8 +41,10 @@ inline constexpr float kCounterTopY = -0.8f;
 inline constexpr float kCustomerScale = 0.8f;
 // The bubble's own scale: small enough to stay between the head and the top bar of the screen.
 inline constexpr float kBubbleScale = 0.93f;
-// Eight seats along the counter, within the camera's pan and clear of the pick-up plate.
-inline constexpr float kSeatXs[] = {-14.4f, -10.8f, -7.2f, -3.6f, 0.0f, 3.6f, 7.2f, 10.8f};
+// Ten seats along the counter, within the camera's pan and clear of the pick-up plate, close
+// enough that three customers share a view (each in front of a panel of the counter, whose
+// picture repeats every three seats).
+inline constexpr float kSeatXs[] = {-13.5f, -10.8f, -8.1f, -5.4f, -2.7f, 0.0f, 2.7f, 5.4f, 8.1f, 10.8f};
 inline constexpr engine::Vec3 kPickUpPoint{16.07f, -0.64f, 0};
 
 // A sprite object: `pixels` is the picture's size on the reference screen.

@@ -35,7 +35,7 @@ TEST_F(BubbleInView_, EveryBubbleOfACustomerInViewIsWholeOnScreenAndGoesBackWhen
   float shiftedOnce = 0;
   // Pan across the counter: wherever the view stands, a customer whose middle is in view shows
   // its whole bubble.
-  for (float dx : {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}) {
+  for (float dx = -12; dx <= 12; dx += 0.75f) {
     engine::Vec3 at = camera().position();
     camera().setPosition({dx, at.y, at.z});
     step(2);

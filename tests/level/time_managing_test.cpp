@@ -82,8 +82,11 @@ TEST_F(LevelClockTest, LevelOnePointerStandsInViewBesideAWaitingCustomer) {
   const engine::Camera* camera = view->get<engine::Camera>();
   float halfWidth = camera->orthographicSize * camera->aspect;
   engine::GameObject* pointer = find("CustomerSceneIndication");
-  // The arrow is half a unit long and bobs a little to the right of its spot.
-  EXPECT_LT(std::fabs(pointer->position().x - view->position().x), halfWidth - 0.6f);
+  // The arrow is half a unit long and bobs a little to the right of its spot: the spot keeps
+  // clear of the left edge, and of the right edge by the arrow's length and bob.
+  float fromMiddle = pointer->position().x - view->position().x;
+  EXPECT_GT(fromMiddle, -halfWidth + 0.1f);
+  EXPECT_LT(fromMiddle, halfWidth - 0.6f);
   const game::CustomerManager* spawner = first<game::CustomerManager>();
   bool beside = false;
   for (const engine::ObjectRef& customer : spawner->arrayOfGeneratedCharactersInScene)

@@ -190,26 +190,40 @@ def bg_floor():
 
 
 def counter():
+    """The counter front: one framed panel in front of each seat (three per tile, a 400 px
+    period, the seats' spacing), each with a round badge of a sweet on a pastel ground, under a
+    candy stripe and a scalloped trim; a kick plate at the foot."""
     w, h = 1200, 260
     out = []
-    # front panel with inset panels on a 300 px period
     out.append(el("rect", x=0.0, y=40.0, width=float(w), height=float(h - 40), fill=WOOD))
-    for i in range(4):
-        x = i * 300 + 24
-        out.append(path(rounded_rect_d(x, 88, 252, 118, 14), darker(WOOD, 0.12), 4))
-        out.append(el("path", d=rounded_rect_d(x + 12, 100, 228, 94, 8), fill=lighter(WOOD, 0.12)))
-        out.append(stroke_path(f"M{x + 26} {116} Q{x + 80} {108} {x + 130} {118} T{x + 226} {114}",
-                               darker(WOOD, 0.08), 4))
-        out.append(stroke_path(f"M{x + 30} {170} Q{x + 100} {162} {x + 150} {172} T{x + 220} {168}",
-                               darker(WOOD, 0.08), 4))
-    # a candy stripe just below the top
+    grounds = ["#ffd9e2", "#d4f4e2", "#dbe6ff"]
+    for i in range(3):
+        x = i * 400 + 26
+        out.append(path(rounded_rect_d(x, 92, 348, 120, 18), darker(WOOD, 0.14), 4))
+        out.append(path(rounded_rect_d(x + 12, 104, 324, 96, 12), grounds[i], 4))
+        # soft diagonal stripes on the ground, kept inside the inset
+        for k in range(8):
+            sx = x + 44 + k * 38
+            out.append(path(poly_d([(sx, 108), (sx + 16, 108), (sx - 4, 196), (sx - 20, 196)]),
+                            "#ffffff", 0, fill_opacity=0.35))
+        out.append(path(rounded_rect_d(x + 12, 104, 324, 96, 12), "none", 4))
+        cx = x + 174
+        out.append(circle(cx, 152, 40, "#fffaf0", 4))
+        out.append(badge(i, cx, 152))
+        # little dots either side of the badge, like piped icing
+        for dx in (-120, -84, 84, 120):
+            out.append(circle(cx + dx, 152, 7, "#ffffff", 3))
+    # a candy stripe just below the top, with a scalloped hem
     out.append(el("rect", x=0.0, y=56.0, width=float(w), height=18.0, fill="#fffaf0"))
     for i in range(30):
         x = i * 40
         out.append(el("path", d=poly_d([(x, 74), (x + 18, 56), (x + 34, 56), (x + 16, 74)]),
                       fill="#ff9fb7"))
+    for i in range(30):
+        x = i * 40
+        out.append(path(f"M{x} 73 A20 12 0 0 0 {x + 40} 73 Z", "#fffaf0", 0))
+        out.append(stroke_path(f"M{x} 74 A20 12 0 0 0 {x + 40} 74", OUTLINE, 3.5))
     out.append(stroke_line([(-4, 56), (w + 4, 56)]))
-    out.append(stroke_line([(-4, 74), (w + 4, 74)]))
     # kick plate
     out.append(el("rect", x=0.0, y=222.0, width=float(w), height=38.0, fill=WOOD_DARK))
     out.append(el("rect", x=0.0, y=222.0, width=float(w), height=7.0, fill="#000000",
@@ -229,6 +243,32 @@ def counter():
     out.append(stroke_line([(-4, 40), (w + 4, 40)]))
     out.append(stroke_line([(-4, 257), (w + 4, 257)]))
     save("counter", w, h, out)
+
+
+def badge(kind, cx, cy):
+    """The sweet on a counter panel's badge: a cone, a cup with a swirl, a lolly-striped
+    scoop, each about 60 px so it reads on a phone."""
+    if kind == 0:
+        return cone_icecream(cx, cy + 4, 40, 30, ["strawberry"], seed=4)
+    if kind == 1:
+        cup = path(f"M{cx - 22} {cy - 2} L{cx - 16} {cy + 26} H{cx + 16} L{cx + 22} {cy - 2} Z",
+                   "#ff6b6b")
+        band = path(f"M{cx - 19} {cy + 10} H{cx + 19} L{cx + 18} {cy + 16} H{cx - 18} Z",
+                    "#ffffff", 0)
+        swirl = path(smooth_d([(cx - 24, cy - 2), (cx - 18, cy - 16), (cx - 4, cy - 20),
+                               (cx + 2, cy - 32), (cx + 10, cy - 20), (cx + 20, cy - 14),
+                               (cx + 24, cy - 2)]), "#a8ecc8")
+        return "\n".join([cup, band, swirl])
+    # an ice lolly on its stick, a bite out of its corner
+    stick = path(rounded_rect_d(cx - 5, cy + 14, 10, 20, 5), "#f3d9a4")
+    lolly = path(f"M{cx - 18} {cy - 18} Q{cx - 18} {cy - 32} {cx} {cy - 32} Q{cx + 10} {cy - 32} "
+                 f"{cx + 14} {cy - 26} A7 7 0 0 0 {cx + 18} {cy - 16} V{cy + 12} Q{cx + 18} "
+                 f"{cy + 18} {cx + 12} {cy + 18} H{cx - 12} Q{cx - 18} {cy + 18} {cx - 18} "
+                 f"{cy + 12} Z", "#9db7ff")
+    band = path(f"M{cx - 16} {cy - 4} H{cx + 16} V{cy + 4} H{cx - 16} Z", "#ffffff", 0,
+                fill_opacity=0.7)
+    gloss = stroke_path(f"M{cx - 10} {cy + 8} V{cy - 18}", "#ffffff", 5, stroke_opacity=0.7)
+    return "\n".join([stick, lolly, band, gloss])
 
 
 def stool():
