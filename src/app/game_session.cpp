@@ -11,6 +11,7 @@
 #include "platform/audio/audio.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/particles/particle_systems.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
@@ -86,6 +87,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
   e.audio().assets().setRoots(roots);
   if (options.mute) e.audio().setMuted(true);
   game::applyStoredVolumes(e.settings(), e.audio());
+  game::applyStoredMotion(e.settings(), e.particles());
   e.ads().setArt(gameAdArt());
   chooseLanguage(e, *session->assets, options);
 

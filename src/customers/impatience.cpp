@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/render/sprite_renderer.h"
+#include "state/player_choices.h"
 
 namespace game {
 
@@ -71,7 +72,8 @@ void Impatience::onUpdate() {
   if (CustomerManager::ispaused(engine())) return;
   time_ += engine().clock().deltaTime();
   float wobble = 0;
-  if (left < kWobbleAt) {
+  // With reduced motion the bubble keeps still: the bar's colour and the face still warn.
+  if (left < kWobbleAt && !reducedMotionOn(engine().settings())) {
     float strength = 1 - left / kWobbleAt;
     wobble = kWobbleDegrees * strength * std::sin(time_ * kWobbleHz * 2 * std::numbers::pi_v<float>);
   }

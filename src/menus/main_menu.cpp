@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "state/game_context.h"
 #include "state/game_ids.h"
+#include "state/player_choices.h"
 #include "state/settings_keys.h"
 
 namespace game {
@@ -58,7 +59,7 @@ void MainMenu::onFirstFrame() {
     engine()
         .tweens()
         .moveTo(txt, {at.x, kTitleRestY, at.z}, kTitleDropSeconds)
-        .setEase(engine::Ease::OutBounce);
+        .setEase(calmerEase(engine().settings(), engine::Ease::OutBounce));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
+#include "platform/particles/particle_systems.h"
 #include "platform/storage/settings_store.h"
 #include "state/player_choices.h"
 #include "state/settings_keys.h"
@@ -57,6 +58,7 @@ void SettingsPanel::ColourAid() {
 
 void SettingsPanel::ReducedMotion() {
   flip(kReducedMotionKey, "reduced motion");
+  applyStoredMotion(engine().settings(), engine().particles());
 }
 
 void SettingsPanel::Adverts() {

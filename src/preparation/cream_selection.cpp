@@ -15,6 +15,7 @@
 #include "preparation/station_pointers.h"
 #include "state/game_context.h"
 #include "state/game_manager.h"
+#include "state/player_choices.h"
 
 namespace game {
 
@@ -147,7 +148,7 @@ void CreamSelection::items() {
   engine()
       .tweens()
       .localMoveY(CreamMachine, kWorkingY, 1.0f)
-      .setEase(engine::Ease::OutBounce)
+      .setEase(calmerEase(engine().settings(), engine::Ease::OutBounce))
       .onComplete([self] {
         if (CreamSelection* station = self.get()) station->creamMachineArrived();
       });

@@ -14,6 +14,7 @@
 #include "preparation/station_pictures.h"
 #include "preparation/station_pointers.h"
 #include "state/game_manager.h"
+#include "state/player_choices.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void CreamSelection::Chunkmachinemovement() {
   engine()
       .tweens()
       .localMoveY(ChunkMachine, kWorkingY, 1.0f)
-      .setEase(engine::Ease::OutBounce)
+      .setEase(calmerEase(engine().settings(), engine::Ease::OutBounce))
       .onComplete([self] {
         if (CreamSelection* station = self.get()) station->chunkMachineArrived();
       });

@@ -14,6 +14,7 @@
 #include "preparation/station_pictures.h"
 #include "preparation/station_pointers.h"
 #include "state/game_manager.h"
+#include "state/player_choices.h"
 
 namespace game {
 
@@ -165,7 +166,7 @@ void FillingScene::items() {
   engine()
       .tweens()
       .localMoveY(FillingMachine, kWorkingY, 1.0f)
-      .setEase(engine::Ease::OutBounce)
+      .setEase(calmerEase(engine().settings(), engine::Ease::OutBounce))
       .onComplete([self] {
         if (FillingScene* station = self.get()) station->fillingMachineArrived();
       });

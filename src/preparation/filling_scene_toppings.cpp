@@ -21,6 +21,7 @@
 #include "preparation/station_pointers.h"
 #include "presentation/camer_movement.h"
 #include "state/game_manager.h"
+#include "state/player_choices.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void FillingScene::toppingMachineArrives() {
   engine()
       .tweens()
       .localMoveY(TopingMachine, kWorkingY, 1.0f)
-      .setEase(engine::Ease::OutBounce)
+      .setEase(calmerEase(engine().settings(), engine::Ease::OutBounce))
       .onComplete([self] {
         if (FillingScene* station = self.get()) station->openToppingButtons();
       });
@@ -91,7 +92,7 @@ void FillingScene::buttonofBg() {
   engine()
       .tweens()
       .localMoveY(TopingMachine, kExitY, 0.1f)
-      .setEase(engine::Ease::OutBounce)
+      .setEase(calmerEase(engine().settings(), engine::Ease::OutBounce))
       .onComplete([self] {
         if (FillingScene* station = self.get()) station->handOver();
       });

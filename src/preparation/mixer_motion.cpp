@@ -13,6 +13,7 @@
 #include "platform/tween/ease.h"
 #include "preparation/station_pictures.h"
 #include "state/game_manager.h"
+#include "state/player_choices.h"
 
 namespace game {
 
@@ -96,6 +97,8 @@ void MixerMotion::turn(float dt) {
 }
 
 void MixerMotion::shake(bool running) {
+  // With reduced motion the machine stands still; the whisk still turns, so it reads as working.
+  if (reducedMotionOn(engine().settings())) running = false;
   float buzz = running ? kShake * std::sin(time_ * kShakeHz * 2 * std::numbers::pi_v<float>) : 0;
   gameObject().setLocalPosition({bodyAt_.x + buzz, bodyAt_.y, bodyAt_.z});
   gameObject().setLocalEulerAngles({0, 0, running ? 40 * buzz : 0});

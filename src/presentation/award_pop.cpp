@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/tween/tweens.h"
+#include "state/player_choices.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void AwardPop::show(int award) {
   shown.setLocalPosition({start.x, start.y, 0});
   shown.setLocalScale({0, 0, 1});
   shown.setActive(true);
-  tweens.scaleTo(shown, {1, 1, 1}, 0.3f).setEase(engine::Ease::OutBack);
+  tweens.scaleTo(shown, {1, 1, 1}, 0.3f).setEase(calmerEase(engine().settings(), engine::Ease::OutBack));
   tweens.localMoveY(shown, start.y + kRise, kSeconds);
   engine::ComponentRef<engine::Text> fading(text);
   tweens

@@ -9,11 +9,13 @@
 #include "level/upgrade_shop_labels.h"
 #include "platform/anim/animator.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "presentation/blink_effect.h"
 #include "scenes/hud_parts.h"
 #include "scenes/menu_parts.h"
+#include "state/player_choices.h"
 
 namespace game {
 
@@ -41,8 +43,8 @@ GameObject& addDialog(World& world, GameObject& canvas, const std::string& name,
   return dialog;
 }
 
-// Stars pop in one after another with a little overshoot.
-std::shared_ptr<engine::AnimatorController> starsPopIn(int count) {
+// Stars pop in one after another with a little overshoot (none with reduced motion).
+std::shared_ptr<engine::AnimatorController> starsPopIn(int count, bool calm) {
   auto controller = std::make_shared<engine::AnimatorController>();
   engine::AnimationState pop;
   pop.name = "StarsPopIn";
@@ -54,7 +56,7 @@ std::shared_ptr<engine::AnimatorController> starsPopIn(int count) {
     scale.path = "Star" + std::to_string(i + 1);
     scale.property = engine::AnimatedProperty::Scale;
     float start = kFirst + kEach * static_cast<float>(i);
-    scale.keys = {{0, 0}, {start, 0}, {start + kRise, 1.25f}, {start + kRise + kSettle, 1}};
+    scale.keys = {{0, 0}, {start, 0}, {start + kRise, calm ? 1.0f : 1.25f}, {start + kRise + kSettle, 1}};
     pop.tracks.push_back(scale);
   }
   controller->states.push_back(pop);
@@ -111,7 +113,7 @@ void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& lev
     sparkle.add<BlinkEffect>();
   }
   auto& pop = stars.add<engine::Animator>();
-  pop.controller = starsPopIn(3);
+  pop.controller = starsPopIn(3, world.hasEngine() && reducedMotionOn(world.engine().settings()));
   pop.setEnabled(false);  // the win switches it on
   level.Stars = stars;
 

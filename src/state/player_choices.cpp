@@ -4,6 +4,7 @@
 
 #include "language/language.h"
 #include "platform/audio/audio.h"
+#include "platform/particles/particle_systems.h"
 #include "platform/storage/settings_store.h"
 #include "state/settings_keys.h"
 
@@ -40,6 +41,25 @@ bool colourAidOn(const engine::SettingsStore& settings) {
 
 bool reducedMotionOn(const engine::SettingsStore& settings) {
   return settings.getInt(kReducedMotionKey) == 1;
+}
+
+engine::Ease calmerEase(const engine::SettingsStore& settings, engine::Ease ease) {
+  if (!reducedMotionOn(settings)) return ease;
+  switch (ease) {
+    case engine::Ease::OutBack:
+    case engine::Ease::InOutBack:
+    case engine::Ease::OutElastic:
+    case engine::Ease::InOutElastic:
+    case engine::Ease::OutBounce:
+    case engine::Ease::InOutBounce:
+      return engine::Ease::OutQuad;
+    default:
+      return ease;
+  }
+}
+
+void applyStoredMotion(const engine::SettingsStore& settings, engine::ParticleSystems& particles) {
+  particles.setAmount(reducedMotionOn(settings) ? kReducedParticleShare : 1.0f);
 }
 
 }  // namespace game

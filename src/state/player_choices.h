@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/tween/ease.h"
+
 namespace engine {
 class Audio;
+class ParticleSystems;
 class SettingsStore;
 }  // namespace engine
 
@@ -22,5 +25,12 @@ void applyStoredVolumes(const engine::SettingsStore& settings, engine::Audio& au
 
 bool colourAidOn(const engine::SettingsStore& settings);
 bool reducedMotionOn(const engine::SettingsStore& settings);
+// With reduced motion, what bounces or overshoots eases out plainly (OutQuad) in the same time,
+// so that nothing waits longer or shorter; any other ease stays as asked.
+engine::Ease calmerEase(const engine::SettingsStore& settings, engine::Ease ease);
+// Gives the particle emitters the stored motion choice: a quarter of the particles with reduced
+// motion, all of them without.
+void applyStoredMotion(const engine::SettingsStore& settings, engine::ParticleSystems& particles);
+inline constexpr float kReducedParticleShare = 0.25f;
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "language/language.h"
 #include "level/level_scenario.h"
 #include "platform/audio/audio.h"
+#include "platform/particles/particle_systems.h"
 #include "platform/ui/text.h"
 #include "state/game_ids.h"
 #include "state/player_choices.h"
@@ -136,6 +137,30 @@ TEST_F(SettingsPanelTest, OpensFromThePausePanelAndTheBackKeyClosesItWithoutCont
   EXPECT_TRUE(paused());
   pressKey(engine::Key::Back);
   EXPECT_FALSE(paused());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsPanelTest, ReducedMotionEasesBouncesAndOvershootsPlainlyInTheSameTimeAndKeepsTheRest) {
+  using engine::Ease;
+  const Ease asked[] = {Ease::OutBounce, Ease::OutBack, Ease::OutElastic,
+                        Ease::Linear,    Ease::OutQuad, Ease::InOutSine};
+  const Ease calm[] = {Ease::OutQuad, Ease::OutQuad, Ease::OutQuad,
+                       Ease::Linear,  Ease::OutQuad, Ease::InOutSine};
+  for (size_t i = 0; i < std::size(asked); ++i) EXPECT_EQ(game::calmerEase(settings(), asked[i]), asked[i]);
+  settings().setInt(game::kReducedMotionKey, 1);
+  for (size_t i = 0; i < std::size(asked); ++i)
+    EXPECT_EQ(game::calmerEase(settings(), asked[i]), calm[i]) << i;
+}
+
+TEST_F(SettingsPanelTest, ReducedMotionMakesAQuarterOfTheParticlesAtOnceAndAllAgainWhenOff) {
+  openFromMenu();
+  ASSERT_TRUE(tap("ReducedMotionSwitch"));
+  EXPECT_FLOAT_EQ(engine->particles().amount(), game::kReducedParticleShare);
+  ASSERT_TRUE(tap("ReducedMotionSwitch"));
+  EXPECT_FLOAT_EQ(engine->particles().amount(), 1);
 }
 
 }  // namespace

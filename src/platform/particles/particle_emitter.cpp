@@ -43,7 +43,7 @@ void ParticleEmitter::clear() {
   particles_.clear();
 }
 
-void ParticleEmitter::advance(float dt) {
+void ParticleEmitter::advance(float dt, float amount) {
   // No time, no change: at time scale 0 even a burst waits until the game runs again.
   if (!(dt > 0)) return;
   for (Particle& p : particles_) move(p, gravity, dt);
@@ -52,13 +52,13 @@ void ParticleEmitter::advance(float dt) {
 
   if (pendingBurst_) {
     pendingBurst_ = false;
-    emit(burst, 0, 0);
+    emit(static_cast<int>(std::lround(static_cast<float>(burst) * amount)), 0, 0);
   }
   // The part of this step that lies within the emission time.
   float window = looping ? dt : std::clamp(duration - elapsed_, 0.0f, dt);
   elapsed_ += dt;
   if (rate > 0 && std::isfinite(rate) && window > 0) {
-    emitted_ += rate * window;
+    emitted_ += rate * amount * window;
     float whole = std::min(std::floor(emitted_), static_cast<float>(std::max(0, maxParticles)));
     emitted_ -= std::floor(emitted_);
     emit(static_cast<int>(whole), dt, window);

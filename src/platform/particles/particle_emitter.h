@@ -55,7 +55,8 @@ class ParticleEmitter : public Cloneable<ParticleEmitter> {
   bool isAlive() const { return playing_ || !particles_.empty(); }
   const std::vector<Particle>& particles() const { return particles_; }
 
-  void advance(float dt);  // engine-internal
+  // Engine-internal; `amount` is the share of the particles to make (ParticleSystems::amount).
+  void advance(float dt, float amount = 1);
   // The pictures of the living particles, in the order they were born.
   void appendQuads(std::vector<WorldQuad>& out) const;
 

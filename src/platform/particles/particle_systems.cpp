@@ -1,5 +1,8 @@
 #include "platform/particles/particle_systems.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/particles/particle_emitter.h"
 
@@ -21,9 +24,14 @@ void forEachShown(const World& world, Visit visit) {
 
 void ParticleSystems::update() {
   const Clock& clock = engine_.clock();
-  forEachShown(engine_.world(), [&clock](ParticleEmitter& emitter) {
-    emitter.advance(emitter.unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime());
+  float amount = amount_;
+  forEachShown(engine_.world(), [&clock, amount](ParticleEmitter& emitter) {
+    emitter.advance(emitter.unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime(), amount);
   });
+}
+
+void ParticleSystems::setAmount(float share) {
+  amount_ = std::isfinite(share) ? std::clamp(share, 0.0f, 1.0f) : 1.0f;
 }
 
 void ParticleSystems::appendQuads(std::vector<WorldQuad>& out) const {

@@ -18,9 +18,14 @@ class ParticleSystems {
   void appendQuads(std::vector<WorldQuad>& out) const;
   // Living particles of every shown emitter (tests, the state report).
   int particleCount() const;
+  // The share of their particles emitters make, 0..1 (1, all of them, to begin with): a
+  // game's comfort setting can ask for fewer.
+  void setAmount(float share);
+  float amount() const { return amount_; }
 
  private:
   Engine& engine_;
+  float amount_ = 1;
 };
 
 }  // namespace engine

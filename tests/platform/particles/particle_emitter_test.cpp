@@ -78,6 +78,21 @@ TEST_F(ParticlesTest, ARateEmitsForItsDurationThenStopsPlaying) {
   EXPECT_TRUE(emitter.isAlive());
 }
 
+TEST_F(ParticlesTest, AReducedAmountMakesThatShareOfBurstsAndStreams) {
+  engine.particles().setAmount(0.25f);
+  emitter.burst = 40;
+  emitter.rate = 64;
+  emitter.duration = 1;
+  emitter.lifetime = 100;
+  emitter.play();
+  steps(1);
+  EXPECT_EQ(count(), 10u);  // a quarter of the burst (and nothing of the stream yet)
+  steps(63);
+  EXPECT_EQ(count(), 26u);          // and a quarter of one second's stream
+  engine.particles().setAmount(7);  // out of range: all of them
+  EXPECT_FLOAT_EQ(engine.particles().amount(), 1);
+}
+
 TEST_F(ParticlesTest, StopEndsEmissionWhileTheLivingParticlesFinishTheirLives) {
   emitter.rate = 64;
   emitter.looping = true;
