@@ -99,6 +99,9 @@
     icecreamShown() {
       show("loading", false);
       window.icecreamFirstFrameAt = performance.now();
+      // The offline copy downloads every file again: only once the game is up, so that on a first
+      // visit it does not share the line with the game's own download.
+      if ("serviceWorker" in navigator && window.isSecureContext) navigator.serviceWorker.register("sw.js").catch(() => {});
     },
     icecreamStopped() {
       if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
@@ -155,6 +158,5 @@
     return;
   }
   if (!window.indexedDB) notice("This browser keeps no saves: coins and levels last only until the page closes.");
-  if ("serviceWorker" in navigator && window.isSecureContext) navigator.serviceWorker.register("sw.js").catch(() => {});
   withSaveLock(startGame);
 })();
