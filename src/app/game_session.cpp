@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include <chrono>
+#include <tuple>
 
 #include "app/game_data.h"
 #include "language/language.h"
@@ -57,6 +58,11 @@ void chooseLanguage(engine::Engine& e, engine::AssetLoader& assets, const Option
   e.log().info("Language: " + game::Language::current().code() + ", from " + from);
 }
 
+engine::Insets insetsOf(const Options& options) {
+  const auto& a = options.safeArea;
+  return {a[0], a[1], a[2], a[3]};
+}
+
 }  // namespace
 
 bool GameSession::frame() {
@@ -94,12 +100,20 @@ SessionResult openSession(const Options& options, SessionHost host) {
   engine::BackendResult backend;
   if (options.headless) {
     session->fixedStep = options.dt;
-    backend = engine::createHeadlessBackend(e, *session->assets, {options.dt});
+    engine::HeadlessSetup headless;
+    headless.frameSeconds = options.dt;
+    if (options.size) std::tie(headless.width, headless.height) = *options.size;
+    headless.safeArea = insetsOf(options);
+    backend = engine::createHeadlessBackend(e, *session->assets, headless);
   } else {
     engine::SdlSetup sdl;
     sdl.fullscreen = options.fullscreen;
     sdl.title = kWindowTitle;
     sdl.pacedByHost = host.pacedByHost;
+    if (options.size)
+      sdl.windowSize =
+          engine::Vec2{static_cast<float>(options.size->first), static_cast<float>(options.size->second)};
+    sdl.safeArea = insetsOf(options);
     backend = engine::SdlBackend::create(*session->assets, sdl);
   }
   if (!backend) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "language/language.h"
 #include "state/game_ids.h"
@@ -25,6 +27,48 @@ bool toDouble(const std::string& text, double& out) {
 bool toInt(const std::string& text, long long& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Pieces of `text` between `separator`s; empty pieces are kept, so "1,,2" has three.
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> pieces(1);
+  for (char c : text) {
+    if (c == separator)
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
+  }
+  return pieces;
+}
+
+constexpr long long kMinWidth = 160, kMaxWidth = 7680, kMinHeight = 120, kMaxHeight = 4320;
+
+// "WxH" with both within the limits, or the reason it is not.
+std::string parseSize(const std::string& text, std::pair<int, int>& out) {
+  std::vector<std::string> parts = split(text, 'x');
+  long long w = 0, h = 0;
+  if (parts.size() != 2 || !toInt(parts[0], w) || !toInt(parts[1], h))
+    return "option --size wants WIDTHxHEIGHT in pixels, like 2340x1080, not '" + text + "'";
+  if (w < kMinWidth || w > kMaxWidth || h < kMinHeight || h > kMaxHeight)
+    return "option --size wants a width from " + std::to_string(kMinWidth) + " to " +
+           std::to_string(kMaxWidth) + " and a height from " + std::to_string(kMinHeight) + " to " +
+           std::to_string(kMaxHeight) + ", not '" + text + "'";
+  out = {static_cast<int>(w), static_cast<int>(h)};
+  return {};
+}
+
+// "L,T,R,B": four numbers of at least 0.
+std::string parseInsets(const std::string& text, std::array<float, 4>& out) {
+  std::vector<std::string> parts = split(text, ',');
+  std::string wanted =
+      "option --safe-area wants four pixel counts LEFT,TOP,RIGHT,BOTTOM, like 60,0,60,20, not '" + text + "'";
+  if (parts.size() != 4) return wanted;
+  for (size_t k = 0; k < 4; ++k) {
+    double v = 0;
+    if (!toDouble(parts[k], v) || v < 0 || v > kMaxWidth) return wanted;
+    out[k] = static_cast<float>(v);
+  }
+  return {};
 }
 
 }  // namespace
@@ -51,6 +95,10 @@ std::string usage() {
   --log-file FILE       also write the log to FILE
   --quiet               no information lines on stderr
   --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)
+  --size WxH            the screen: the picture of headless runs (default 1200x800) or the first
+                        window size; any landscape shape from 4:3 to 12:5 is filled edge to edge
+  --safe-area L,T,R,B   pixels along the left, top, right and bottom edges that the top bar and
+                        buttons keep clear of, as on a phone with a notch (default none)
   --mute                start with sound and music off (M toggles)
   --language CODE       play in en, de, fr, es, pt-BR or it this time (default: the one chosen
                         in the settings, else the system's language, else English)
@@ -149,6 +197,20 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       flag(o.quiet);
     } else if (arg == "--fullscreen") {
       flag(o.fullscreen);
+    } else if (arg == "--size") {
+      std::string text;
+      std::pair<int, int> size;
+      if (value(text)) {
+        std::string why = parseSize(text, size);
+        if (why.empty())
+          o.size = size;
+        else
+          fail(why);
+      }
+    } else if (arg == "--safe-area") {
+      std::string text;
+      if (value(text))
+        if (std::string why = parseInsets(text, o.safeArea); !why.empty()) fail(why);
     } else if (arg == "--mute") {
       flag(o.mute);
     } else if (arg == "--language") {
@@ -172,6 +234,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     fail("--level only applies to scene 2");
   if (result.ok() && !o.shotsDir.empty() && (o.autoplay.empty() || !o.headless))
     fail("--shots goes with --autoplay and --headless");
+  if (result.ok()) {
+    // Insets that meet or cross in the middle leave no screen to lay the buttons out on.
+    int w = o.size ? o.size->first : 1200, h = o.size ? o.size->second : 800;
+    if (o.safeArea[0] + o.safeArea[2] >= static_cast<float>(w) ||
+        o.safeArea[1] + o.safeArea[3] >= static_cast<float>(h))
+      fail("option --safe-area leaves no room on a " + std::to_string(w) + "x" + std::to_string(h) +
+           " screen");
+  }
   if (result.ok() && o.monkeySeconds > 0) {
     if (!o.headless)
       fail("--monkey plays headless only; add --headless");

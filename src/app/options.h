@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -24,6 +26,9 @@ struct Options {
   std::string logFile;
   bool quiet = false;  // no info lines on stderr
   bool fullscreen = false;
+  // The screen: the headless picture's size, or the first window size (none: the default).
+  std::optional<std::pair<int, int>> size;
+  std::array<float, 4> safeArea{};  // left, top, right, bottom, in the same pixels as the size
   bool mute = false;
   std::string language;      // "": the stored choice, else the system's language
   std::string autoplay;      // "", "skilled" or "sloppy"

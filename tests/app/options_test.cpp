@@ -23,6 +23,17 @@ TEST(Options, AutoplayTakesAnOptionalMode) {
   EXPECT_EQ(parseOptions({"--autoplay=sloppy"}).options.autoplay, "sloppy");
 }
 
+TEST(Options, SizeAndSafeAreaDescribeThePhoneToStandIn) {
+  auto r = parseOptions({"--headless", "--size", "2340x1080", "--safe-area=132,0,132,63"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_TRUE(r.options.size.has_value());
+  EXPECT_EQ(r.options.size->first, 2340);
+  EXPECT_EQ(r.options.size->second, 1080);
+  EXPECT_FLOAT_EQ(r.options.safeArea[0], 132);
+  EXPECT_FLOAT_EQ(r.options.safeArea[3], 63);
+  EXPECT_FALSE(parseOptions({"--headless"}).options.size.has_value());  // the default 1200 x 800
+}
+
 TEST(Options, BadCommandLinesGetAClearMessage) {
   struct Case {
     std::vector<std::string> args;
@@ -41,6 +52,17 @@ TEST(Options, BadCommandLinesGetAClearMessage) {
       {{"--headless=yes"}, "takes no value"},
       {{"--autoplay=perfect"}, "skilled or sloppy"},
       {{"--scene", "0", "--level", "3"}, "only applies to scene 2"},
+      {{"--size", "2340"}, "WIDTHxHEIGHT"},
+      {{"--size", "2340x1080x2"}, "WIDTHxHEIGHT"},
+      {{"--size", "x1080"}, "WIDTHxHEIGHT"},
+      {{"--size", "-2340x1080"}, "a width from 160"},
+      {{"--size", "99999x1080"}, "a width from 160 to 7680"},
+      {{"--size", "2340x10"}, "a height from 120 to 4320"},
+      {{"--safe-area", "10,10,10"}, "four pixel counts"},
+      {{"--safe-area", "10,-1,10,10"}, "four pixel counts"},
+      {{"--safe-area", "a,b,c,d"}, "four pixel counts"},
+      {{"--safe-area", "600,0,600,0"}, "leaves no room on a 1200x800 screen"},
+      {{"--size", "844x390", "--safe-area", "0,200,0,200"}, "leaves no room on a 844x390 screen"},
   };
   for (const auto& c : cases) {
     auto r = parseOptions(c.args);

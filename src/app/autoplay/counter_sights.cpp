@@ -91,7 +91,7 @@ std::optional<View> viewOf(engine::Engine& engine) {
   if (!camera) return std::nullopt;
   View v;
   v.centreX = camera->gameObject().position().x;
-  v.halfWidth = camera->orthographicSize * camera->aspect;
+  v.halfWidth = camera->viewWidth() * 0.5f;  // the width it has on this screen
   v.pixelsPerUnit = static_cast<float>(engine.screen().height) / (2 * camera->orthographicSize);
   return v;
 }

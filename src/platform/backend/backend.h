@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/screen.h"
+
 namespace engine {
 
 class Engine;
@@ -23,12 +25,17 @@ class Backend {
   virtual float frameSeconds() = 0;
   // Draws the frame and shows it (headless: nothing to show, so nothing is drawn).
   virtual void present(Engine& engine) = 0;
-  // Writes the current frame, at the logical canvas size, as a PNG. False (and a logged reason)
-  // when it cannot.
+  // Writes the current frame as a PNG (a window: at the logical screen size; headless: at the
+  // size it draws). False (and a logged reason) when it cannot.
   virtual bool screenshot(Engine& engine, const std::string& pngPath) = 0;
   // While minimised the app may skip drawing; the game is paused through the focus handler.
   virtual bool isMinimised() const = 0;
   virtual void setFullscreen(bool fullscreen) = 0;
+  // The safe area of the output: room along each edge that anchored UI keeps clear of, in the
+  // units pointer positions arrive in (window coordinates, which in a browser are CSS pixels,
+  // as env(safe-area-inset-*) gives them; headless: the picture's pixels). Applies from the
+  // next frame; all zero (the default) means the whole output is safe.
+  virtual void setSafeAreaInsets(Insets insets) = 0;
 
   // Called once each time the window is minimised or loses focus: the game pauses.
   void setFocusLostHandler(std::function<void()> handler) { focusLost_ = std::move(handler); }

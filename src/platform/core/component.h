@@ -25,6 +25,7 @@ enum class ComponentFamily : uint8_t {
   AudioListener,
   Animator,
   Particles,
+  Anchor,  // UI elements that keep to an edge of the screen
   Other,
   Count
 };

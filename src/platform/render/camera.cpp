@@ -6,6 +6,12 @@
 
 namespace engine {
 
+float Camera::viewWidth() const {
+  // A camera outside a running engine (a template, a bare world in a test) has no screen.
+  if (!world().hasEngine()) return composedViewWidth();
+  return viewHeight() * engine().screen().aspect();
+}
+
 Vec3 Camera::screenToWorld(Vec3 s) const {
   const Screen& screen = engine().screen();
   Vec3 centre = gameObject().position();

@@ -12,10 +12,17 @@ Letterbox Letterbox::fit(Screen logical, int outputWidth, int outputHeight) {
   box.outputHeight = std::max(outputHeight, 1);
   float lw = static_cast<float>(std::max(logical.width, 1));
   float lh = static_cast<float>(std::max(logical.height, 1));
-  box.scale = std::min(static_cast<float>(box.outputWidth) / lw, static_cast<float>(box.outputHeight) / lh);
-  // Whole-pixel offsets keep the canvas edge crisp instead of a half-covered pixel row.
-  box.offset = {std::floor((static_cast<float>(box.outputWidth) - lw * box.scale) * 0.5f),
-                std::floor((static_cast<float>(box.outputHeight) - lh * box.scale) * 0.5f)};
+  float outW = static_cast<float>(box.outputWidth), outH = static_cast<float>(box.outputHeight);
+  float uniform = std::min(outW / lw, outH / lh);
+  box.scale = {uniform, uniform};
+  // A spare strip narrower than one logical pixel is the rounding of a canvas made for this
+  // output's shape: stretch across it (by well under 0.1 %) instead of drawing a hairline bar.
+  if (outW - lw * uniform < uniform) box.scale.x = outW / lw;
+  if (outH - lh * uniform < uniform) box.scale.y = outH / lh;
+  // Whole-pixel offsets keep the canvas edge crisp instead of a half-covered pixel row (and a
+  // stretched axis, whose spare is a rounding error either way of zero, starts at 0).
+  box.offset = {std::max(0.0f, std::floor((outW - lw * box.scale.x) * 0.5f)),
+                std::max(0.0f, std::floor((outH - lh * box.scale.y) * 0.5f))};
   return box;
 }
 

@@ -20,7 +20,7 @@ inline Affine2 cameraToOutput(const Camera& camera, const Letterbox& box) {
   Vec3 x = camera.worldToScreen({1, 0, 0});
   Vec3 y = camera.worldToScreen({0, 1, 0});
   Affine2 toLogical{{o.x, o.y}, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
-  Affine2 toOutput{box.offset, {box.scale, 0}, {0, box.scale}};
+  Affine2 toOutput{box.offset, {box.scale.x, 0}, {0, box.scale.y}};
   return toOutput.after(toLogical);
 }
 

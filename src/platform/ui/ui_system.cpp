@@ -48,6 +48,7 @@ void UiSystem::layoutCanvases() {
     if (!canvas || !canvas->isActiveAndEnabled()) continue;
     if (const Camera* camera = canvas->camera.get()) placeCanvas(*canvas, *camera);
   }
+  placeAnchors();
 }
 
 void UiSystem::placeCanvas(Canvas& canvas, const Camera& camera) {

@@ -7,6 +7,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/anchor.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ class GameObject;
 // Canvas units: a canvas's local units are reference pixels, origin at its camera's view centre,
 // y up. The canvas object sits at (camera x, camera y, 0) with scale s = view height /
 // referenceSize.y, so with a 5.4 unit view and an 800 pixel reference one pixel is 0.00675 units.
+// The screen is always as tall as the reference; a wider or narrower one shows more or less of
+// the canvas at the sides, and anchored elements follow its edges.
 class UiSystem {
  public:
   // Told about every press on a button: accepted is true when it will act on it, false when it
@@ -31,8 +34,11 @@ class UiSystem {
 
   explicit UiSystem(Engine& engine) : engine_(engine) {}
 
-  // Puts every active canvas with a live camera in front of that camera.
+  // Puts every active canvas with a live camera in front of that camera, then shifts its
+  // anchored elements to their edges of the screen (Anchor).
   void layoutCanvases();
+  // What the canvas shows of itself on the current screen, in its own units.
+  CanvasFrame frameOf(const Canvas& canvas) const;
 
   // The nearest canvas on the object or above it; nullptr for world objects.
   static Canvas* canvasOf(GameObject& object);
@@ -66,6 +72,7 @@ class UiSystem {
 
  private:
   void placeCanvas(Canvas& canvas, const Camera& camera);
+  void placeAnchors();
   std::optional<Vec2> screenPointOfCollider(const Collider2D& collider);
 
   Engine& engine_;

@@ -74,4 +74,30 @@ TEST(HeadlessBackend, PixelsOutsideTheCanvasReadAsBlack) {
   EXPECT_TRUE(near(scene.at(0, 0), kSky));
 }
 
+TEST(HeadlessBackend, ASizedPictureIsFilledEdgeToEdgeAndTheWorldWidensWithIt) {
+  Engine engine;
+  engine.log().setStderrEnabled(false);
+  AssetLoader assets(engine.log(), {});
+  HeadlessSetup setup;
+  setup.width = 2340;
+  setup.height = 1080;
+  setup.safeArea = {135, 0, 0, 0};
+  HeadlessBackend backend(engine, assets, setup);
+  ASSERT_TRUE(backend.ok()) << backend.error();
+  EXPECT_EQ(engine.screen().width, 1733);
+  EXPECT_EQ(engine.screen().height, 800);
+  EXPECT_NEAR(engine.screen().safeArea.left, 100, 0.05f);
+
+  GameObject& cameraObject = engine.world().create("Main Camera");
+  cameraObject.setTag("MainCamera");
+  Camera& camera = cameraObject.add<Camera>();
+  camera.background = kSky;
+  // Same height as on the reference screen; as much wider as the screen is.
+  EXPECT_FLOAT_EQ(camera.viewHeight(), 5.4f);
+  EXPECT_NEAR(camera.viewWidth(), 5.4f * 1733 / 800, 1e-4f);
+  backend.drawFrame(engine);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{2339, 540}, std::pair{1170, 1079}})
+    EXPECT_TRUE(near(backend.pixel(x, y), kSky)) << x << "," << y;  // no bars anywhere
+}
+
 }  // namespace

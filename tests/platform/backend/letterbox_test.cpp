@@ -23,7 +23,8 @@ class LetterboxFit : public ::testing::TestWithParam<WindowCase> {};
 TEST_P(LetterboxFit, ScalesTheCanvasUniformlyAndCentresItWithBarsOnTheSpareSides) {
   const WindowCase& c = GetParam();
   Letterbox box = Letterbox::fit(Screen{}, c.width, c.height);
-  EXPECT_FLOAT_EQ(box.scale, c.scale);
+  EXPECT_FLOAT_EQ(box.scale.x, c.scale);
+  EXPECT_FLOAT_EQ(box.scale.y, c.scale);
   EXPECT_EQ(box.offset, c.offset);
   // 3:2 is kept, and the canvas fits inside the window.
   EXPECT_NEAR(box.canvasWidth() / box.canvasHeight(), 1.5f, 1e-4f);
@@ -47,10 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Letterbox, ADegenerateWindowStillGivesAUsableMapping) {
   for (auto [w, h] : {std::pair{0, 0}, std::pair{-5, 100}, std::pair{1, 1}}) {
     Letterbox box = Letterbox::fit(Screen{}, w, h);
-    EXPECT_GT(box.scale, 0) << w << "x" << h;
+    EXPECT_GT(box.scale.x, 0) << w << "x" << h;
+    EXPECT_GT(box.scale.y, 0) << w << "x" << h;
     Vec2 back = box.toLogical(box.toOutput({600, 400}));
     EXPECT_NEAR(back.x, 600, 1e-2f);
     EXPECT_NEAR(back.y, 400, 1e-2f);
+  }
+}
+
+TEST(Letterbox, ACanvasOfTheOutputsOwnShapeFillsItWithoutAHairlineBar) {
+  // 2340 x 1080 is 1733.3 logical pixels across: the third of a pixel is stretched away.
+  for (auto [w, h] :
+       {std::pair{2340, 1080}, std::pair{2560, 1080}, std::pair{844, 390}, std::pair{2048, 1536}}) {
+    Screen screen = Screen::forOutput(w, h);
+    Letterbox box = Letterbox::fit(screen, w, h);
+    EXPECT_EQ(box.offset, (Vec2{0, 0})) << w << "x" << h;
+    EXPECT_FLOAT_EQ(box.canvasWidth(), static_cast<float>(w)) << w << "x" << h;
+    EXPECT_FLOAT_EQ(box.canvasHeight(), static_cast<float>(h)) << w << "x" << h;
+    EXPECT_NEAR(box.scale.x / box.scale.y, 1, 1e-3f) << w << "x" << h;  // no visible distortion
   }
 }
 

@@ -130,7 +130,7 @@ class SdlPointer : public SdlBackendTest, public ::testing::WithParamInterface<P
 
 TEST_P(SdlPointer, MouseAndTouchBothDriveTheOnePointerInCanvasPixels) {
   resize(GetParam().windowWidth, GetParam().windowHeight);
-  float tolerance = 1.5f / backend->windowLetterbox(engine).scale;
+  float tolerance = 1.5f / backend->windowLetterbox(engine).scale.y;
   auto event = [&](Uint32 mouseType, Uint32 fingerType, Vec2 logical) {
     Vec2 at = windowPointOf(logical);
     return GetParam().touch ? finger(fingerType, at) : mouse(mouseType, at);
@@ -149,7 +149,10 @@ TEST_P(SdlPointer, MouseAndTouchBothDriveTheOnePointerInCanvasPixels) {
 INSTANTIATE_TEST_SUITE_P(Cases, SdlPointer,
                          ::testing::Values(PointerCase{"Mouse", false, 900, 600},
                                            PointerCase{"Touch", true, 900, 600},
-                                           PointerCase{"MouseInAWideWindow", false, 1400, 500},
+                                           PointerCase{"MouseInAPhoneShapedWindow", false, 1170, 540},
+                                           PointerCase{"TouchInAnUltrawideWindow", true, 1280, 540},
+                                           PointerCase{"TouchInATabletShapedWindow", true, 800, 600},
+                                           PointerCase{"MouseInAWindowWiderThanAnyPhone", false, 1400, 500},
                                            PointerCase{"TouchInATallWindow", true, 600, 900}),
                          [](const auto& info) { return info.param.name; });
 
@@ -165,8 +168,41 @@ TEST_F(SdlBackendTest, OnlyTheFirstFingerIsThePointer) {
   EXPECT_TRUE(engine.input().pointerReleased());
 }
 
+TEST_F(SdlBackendTest, TheScreenFollowsTheWindowsShapeAndTheSafeArea) {
+  resize(1170, 540);  // a 19.5:9 phone
+  EXPECT_EQ(engine.screen().width, 1733);
+  EXPECT_EQ(engine.screen().height, 800);
+  Letterbox box = backend->windowLetterbox(engine);
+  EXPECT_EQ(box.offset, (Vec2{0, 0}));
+  EXPECT_NEAR(box.canvasWidth(), 1170, 0.01f);
+  // Insets in window coordinates, as a browser page hands them over from env(safe-area-inset-*).
+  backend->setSafeAreaInsets({54, 0, 27, 13.5f});
+  frame({});
+  EXPECT_NEAR(engine.screen().safeArea.left, 80, 0.05f);
+  EXPECT_NEAR(engine.screen().safeArea.right, 40, 0.05f);
+  EXPECT_NEAR(engine.screen().safeArea.bottom, 20, 0.05f);
+  resize(900, 600);
+  EXPECT_EQ(engine.screen().width, 1200);
+}
+
+TEST_F(SdlBackendTest, TheFirstWindowSizeCanBeAsked) {
+  backend.reset();
+  SdlSetup setup;
+  setup.windowSize = Vec2{1280, 540};
+  BackendResult result = SdlBackend::create(assets, setup);
+  ASSERT_TRUE(result) << result.error;
+  backend.reset(static_cast<SdlBackend*>(result.backend.release()));
+  int w = 0, h = 0;
+  SDL_GetWindowSize(backend->window(), &w, &h);
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 540);
+  frame({});
+  EXPECT_EQ(engine.screen().width, 1896);  // fitted before any pointer event of the first frame
+}
+
 TEST_F(SdlBackendTest, PressesInTheBarsAreIgnoredButADragLeavingTheCanvasStillEnds) {
-  resize(1200, 400);  // canvas 600 x 400 in the middle, bars 300 px wide
+  resize(1200, 400);  // wider than 12:5: canvas 960 x 400 in the middle, bars 120 px wide
+  ASSERT_EQ(engine.screen().width, 1920);
   frame({mouse(SDL_MOUSEBUTTONDOWN, {100, 200})});
   EXPECT_FALSE(engine.input().pointerPressed());
   frame({mouse(SDL_MOUSEBUTTONUP, {100, 200})});
@@ -176,7 +212,7 @@ TEST_F(SdlBackendTest, PressesInTheBarsAreIgnoredButADragLeavingTheCanvasStillEn
   EXPECT_TRUE(engine.input().pointerPressed());
   frame({mouse(SDL_MOUSEMOTION, {1150, 200}), mouse(SDL_MOUSEBUTTONUP, {1150, 200})});
   EXPECT_TRUE(engine.input().pointerReleased());
-  expectNear(engine.input().pointerPosition(), {1200, 400}, 0.5f);  // clamped to the right edge
+  expectNear(engine.input().pointerPosition(), {1920, 400}, 0.5f);  // clamped to the right edge
 }
 
 struct KeyCase {
@@ -269,7 +305,7 @@ TEST_F(SdlBackendTest, QuittingClosesTheLoop) {
 }
 
 TEST_F(SdlBackendTest, AScreenshotIsTheCanvasAtItsLogicalSizeWhateverTheWindow) {
-  resize(700, 700);
+  resize(700, 700);  // held at 4:3, with bars above and below
   GameObject& o = engine.world().create("Camera");
   o.setTag("MainCamera");
   o.add<Camera>().background = {1, 0, 0, 1};
@@ -281,12 +317,12 @@ TEST_F(SdlBackendTest, AScreenshotIsTheCanvasAtItsLogicalSizeWhateverTheWindow) 
   SDL_Surface* shot = IMG_Load(path.c_str());
   std::filesystem::remove(path);
   ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->w, 1200);
+  EXPECT_EQ(shot->w, 1067);
   EXPECT_EQ(shot->h, 800);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
   ASSERT_NE(rgba, nullptr);
   auto* px = static_cast<Uint8*>(rgba->pixels);
-  for (auto [x, y] : {std::pair{2, 2}, std::pair{600, 400}, std::pair{1197, 797}}) {
+  for (auto [x, y] : {std::pair{2, 2}, std::pair{533, 400}, std::pair{1064, 797}}) {
     Uint8* p = px + y * rgba->pitch + x * 4;
     EXPECT_EQ(p[0], 255) << x << "," << y;  // the camera's red fills the canvas, no bars
     EXPECT_EQ(p[1], 0) << x << "," << y;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/backend/screenshot_file.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
@@ -10,8 +12,10 @@ namespace engine {
 
 HeadlessBackend::HeadlessBackend(Engine& engine, AssetLoader& assets, HeadlessSetup setup)
     : setup_(setup), assets_(assets) {
-  const Screen& screen = engine.screen();
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  setup_.width = std::max(setup_.width, 1);
+  setup_.height = std::max(setup_.height, 1);
+  pumpEvents(engine);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, setup_.width, setup_.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdl_) {
     error_ = std::string("cannot create the software renderer for headless drawing: ") + SDL_GetError();
@@ -26,9 +30,15 @@ HeadlessBackend::~HeadlessBackend() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+bool HeadlessBackend::pumpEvents(Engine& engine) {
+  // No events to read; only the screen's shape and safe area to keep up to date.
+  engine.screen() = Screen::forOutput(setup_.width, setup_.height, setup_.safeArea);
+  return true;
+}
+
 SDL_Surface* HeadlessBackend::drawFrame(Engine& engine) {
   if (!renderer_) return nullptr;
-  renderer_->draw(engine, Letterbox::identity(engine.screen()));
+  renderer_->draw(engine, Letterbox::fit(engine.screen(), setup_.width, setup_.height));
   SDL_RenderPresent(sdl_);
   return surface_;
 }

@@ -74,7 +74,7 @@ BackendResult SdlBackend::create(AssetLoader& assets, SdlSetup setup) {
 
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
-  Vec2 size = initialWindowSize(desktop.w, desktop.h);
+  Vec2 size = setup.windowSize.value_or(initialWindowSize(desktop.w, desktop.h));
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   backend->window_ = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(size.x), static_cast<int>(size.y), flags);
@@ -88,6 +88,7 @@ BackendResult SdlBackend::create(AssetLoader& assets, SdlSetup setup) {
   backend->pacedByHost_ = setup.pacedByHost;
   backend->renderer_ = std::make_unique<Renderer>(backend->sdl_, assets);
   if (setup.fullscreen) backend->setFullscreen(true);
+  backend->safeArea_ = setup.safeArea;
   return {std::move(backend), {}};
 }
 
@@ -96,6 +97,12 @@ SdlBackend::~SdlBackend() {
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::fitScreen(Engine& engine) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  engine.screen() = Screen::forOutput(w, h, safeArea_);
 }
 
 Letterbox SdlBackend::windowLetterbox(Engine& engine) const {

@@ -43,6 +43,9 @@ bool SdlBackend::pumpEvents(Engine& engine) {
     if (event.type == SDL_QUIT) open = false;
     handle(engine, event);
   }
+  // Before any pointer event is mapped: the window may have changed size or the safe area
+  // since the last frame.
+  fitScreen(engine);
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
     handle(engine, event);
@@ -117,6 +120,10 @@ void SdlBackend::handle(Engine& engine, const SDL_Event& event) {
 
 void SdlBackend::handleWindow(Engine& engine, const SDL_WindowEvent& event) {
   switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Pointer events queued behind this one are mapped through the new shape.
+      fitScreen(engine);
+      break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       minimise(engine);
