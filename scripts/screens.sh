@@ -6,15 +6,24 @@
 # moves: mixing, the soft-serve pour, and a delivery with its pay. Every picture comes at
 # 1200x800 and scaled to 480x320, the phone size the art must stay readable at.
 #
-#   scripts/screens.sh [OUT]     (default OUT: build/screens; BUILD_DIR picks the build folder)
+#   scripts/screens.sh [OUT]            (default OUT: build/screens; BUILD_DIR picks the build folder)
+#   scripts/screens.sh --aspect [OUT]   (default OUT: build/screens-aspect)
 #
 # OUT/1200x800/NAME.png, OUT/480x320/NAME.png, OUT/strip-mixing.png, OUT/strip-pouring.png,
-# OUT/strip-delivery.png (each strip a grid of its frames, left to right, top to bottom). The
-# same build gives the same pictures: every run is headless with a fixed seed.
+# OUT/strip-delivery.png (each strip a grid of its frames, left to right, top to bottom). With
+# --aspect the same screens (no strips) come at each screen shape the game fills: OUT/2048x1536
+# (4:3), OUT/1200x800 (3:2), OUT/1920x1080 (16:9), OUT/2340x1080 (19.5:9) and OUT/2560x1080
+# (21:9), each also scaled to 720 pixels wide in OUT/small. The same build gives the same
+# pictures: every run is headless with a fixed seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-out=${1:-$build_dir/screens}
+aspect=false
+if [[ ${1:-} == --aspect ]]; then
+  aspect=true
+  shift
+fi
+if $aspect; then out=${1:-$build_dir/screens-aspect}; else out=${1:-$build_dir/screens}; fi
 
 ./scripts/setup.sh
 # ImageMagick scales the pictures and lays out the strips; only this script needs it, so the
@@ -34,9 +43,7 @@ bin=$build_dir/icecream
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 rm -rf "$out"
-big=$out/1200x800
-small=$out/480x320
-mkdir -p "$big" "$small" "$tmp/frames" "$tmp/sloppy-frames"
+mkdir -p "$out"
 
 # Exit 4 (the time bound) is the expected end of a round cut short; anything else but 0 is not.
 play() {
@@ -49,22 +56,51 @@ play() {
   fi
 }
 
-# The skilled round: from the privacy question through the first levels, long enough to afford a
-# faster mixer in the shop.
-play --autoplay --data-dir "$tmp/skilled" --shots "$tmp/frames" --max-seconds 1500
-# A lost level and a customer kept waiting: the sloppy player is slow.
-play --autoplay=sloppy --scene 2 --level 6 --data-dir "$tmp/sloppy" --shots "$tmp/sloppy-frames" \
-  --max-seconds 400
-for moment in lose impatient; do
-  cp "$tmp/sloppy-frames/$moment.png" "$tmp/frames/$moment.png" 2>/dev/null || echo "screens: the sloppy round showed no $moment" >&2
-done
-# A customer who leaves in a huff: an order taken and left to run out at the stations.
-printf 'wait 9\ntap Customer3_4\nwait 60.4\nshot %s\nquit\n' "$tmp/frames/angry.png" >"$tmp/angry.txt"
-play --scene 2 --level 3 --data-dir "$tmp/angry" --script "$tmp/angry.txt"
-# The pause panel over a level in play.
-printf 'wait 6\nkey pause\nwait 1\nshot %s\nquit\n' "$tmp/frames/pause.png" >"$tmp/pause.txt"
-play --scene 2 --level 3 --data-dir "$tmp/pause" --script "$tmp/pause.txt"
+# Every screen of the game into FRAMES at the screen size SIZE (headless picture pixels).
+shoot_all() {
+  local frames=$1 size=$2 run=$tmp/run-$2
+  mkdir -p "$frames" "$run/sloppy-frames"
+  # The skilled round: from the privacy question through the first levels, long enough to afford
+  # a faster mixer in the shop.
+  play --size "$size" --autoplay --data-dir "$run/skilled" --shots "$frames" --max-seconds 1500
+  # A lost level and a customer kept waiting: the sloppy player is slow.
+  play --size "$size" --autoplay=sloppy --scene 2 --level 6 --data-dir "$run/sloppy" \
+    --shots "$run/sloppy-frames" --max-seconds 400
+  for moment in lose impatient; do
+    cp "$run/sloppy-frames/$moment.png" "$frames/$moment.png" 2>/dev/null || echo "screens: the sloppy round at $size showed no $moment" >&2
+  done
+  # A customer who leaves in a huff: an order taken and left to run out at the stations.
+  printf 'wait 9\ntap Customer3_4\nwait 60.4\nshot %s\nquit\n' "$frames/angry.png" >"$run/angry.txt"
+  play --size "$size" --scene 2 --level 3 --data-dir "$run/angry" --script "$run/angry.txt"
+  # The pause panel over a level in play.
+  printf 'wait 6\nkey pause\nwait 1\nshot %s\nquit\n' "$frames/pause.png" >"$run/pause.txt"
+  play --size "$size" --scene 2 --level 3 --data-dir "$run/pause" --script "$run/pause.txt"
+}
 
+wanted="privacy menu levels loading advert counter cream mixing filling topped win shop lose impatient angry pause"
+report_missing() {
+  for want in $wanted; do
+    [[ -e $1/$want.png ]] || echo "screens: missing $1/$want" >&2
+  done
+}
+
+if $aspect; then
+  mkdir -p "$out/small"
+  for size in 2048x1536 1200x800 1920x1080 2340x1080 2560x1080; do
+    shoot_all "$out/$size" "$size"
+    rm -f "$out/$size"/strip-*.png
+    mkdir -p "$out/small/$size"
+    for f in "$out/$size"/*.png; do convert "$f" -resize 720x "$out/small/$size/$(basename "$f")"; done
+    report_missing "$out/$size"
+  done
+  echo "screens: every screen at five shapes in $out, scaled to 720 wide in $out/small"
+  exit 0
+fi
+
+big=$out/1200x800
+small=$out/480x320
+mkdir -p "$big" "$small"
+shoot_all "$tmp/frames" 1200x800
 for f in "$tmp"/frames/*.png; do
   name=$(basename "$f")
   [[ $name == strip-* ]] && continue
@@ -81,6 +117,4 @@ for strip in mixing delivery pouring; do
 done
 
 echo "screens: $(ls "$big" | wc -l) screens in $big and $small; strips in $out"
-for want in privacy menu levels loading advert counter cream mixing filling topped win shop lose impatient angry pause; do
-  [[ -e $big/$want.png ]] || echo "screens: missing $want" >&2
-done
+report_missing "$big"

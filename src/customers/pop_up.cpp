@@ -1,5 +1,6 @@
 #include "customers/pop_up.h"
 
+#include <algorithm>
 #include <string>
 
 #include "customers/order_kinds.h"
@@ -111,7 +112,14 @@ void PopUp::positioningAndNull() {
   engine::GameObject& bubble = gameObject();
   bubble.setParent(nullptr, true);
   // Without a parent the local position is the world position.
-  bubble.setLocalPosition(kStationsPosition);
+  bubble.setLocalPosition(stationsPosition(engine().screen().aspect()));
+}
+
+engine::Vec3 PopUp::stationsPosition(float screenAspect) {
+  float rightEdge = kStationsViewCentreX + 0.5f * kStationsViewHeight * screenAspect;
+  engine::Vec3 at = kStationsPosition;
+  at.x = std::min(at.x, rightEdge - kStationsEdgeRoom);
+  return at;
 }
 
 void PopUp::resetmyPopUp() {

@@ -38,8 +38,14 @@ class PopUp : public engine::Cloneable<PopUp, engine::Behaviour> {
   engine::Vec3 myInitPos;
   engine::ObjectRef MyParent;  // the customer the bubble belongs to
 
-  // Where the bubble waits in the stations' view while its order is prepared.
+  // Where the bubble waits in the stations' view while its order is prepared, on a 3:2 screen
+  // or a wider one. A narrower screen brings the view's right edge in (the view keeps its
+  // 5.4 height around x 26.1): the bubble moves in with it, keeping its middle this far inside.
   static constexpr engine::Vec3 kStationsPosition{29.3f, 1.05f, 0};
+  static constexpr float kStationsViewCentreX = 26.1f;
+  static constexpr float kStationsViewHeight = 5.4f;
+  static constexpr float kStationsEdgeRoom = 0.85f;
+  static engine::Vec3 stationsPosition(float screenAspect);
 
   void onCreated() override;
   void onFirstFrame() override;

@@ -10,6 +10,7 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/anchor.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -41,10 +42,11 @@ engine::GameObject& addSprite(engine::World& world, engine::GameObject* parent, 
 
 namespace {
 
-// The room repeats every view width: five of each wide picture cover the pan range and the
-// half view beyond either limit.
+// The room repeats every 3:2 view width: seven of each wide picture cover the pan range and
+// what a 12:5 view (6.48 either side of its middle) sees beyond either limit.
 constexpr float kViewWidth = 8.1f;
-constexpr float kTileXs[] = {-2 * kViewWidth, -kViewWidth, 0, kViewWidth, 2 * kViewWidth};
+constexpr float kTileXs[] = {-3 * kViewWidth, -2 * kViewWidth, -kViewWidth,   0,
+                             kViewWidth,      2 * kViewWidth,  3 * kViewWidth};
 
 engine::GameObject& buildCamera(engine::World& world, engine::GameObject& area) {
   // Child 0 of the area: the other parts reach the spawner and the panning by this index.
@@ -151,6 +153,7 @@ void buildCoinLabel(engine::World& world, engine::GameObject& canvas) {
   constexpr float kWidth = 200;
   engine::GameObject& coins = world.create("Coins", &canvas);
   coins.setLocalPosition({250, 354, 0});
+  engine::anchorTo(coins, engine::AnchorX::Right);  // with the speaker and pause buttons
   auto& panel = coins.add<engine::Image>();
   panel.sprite.picture = "art/panel_small.svg";
   panel.size = {kWidth, 72};

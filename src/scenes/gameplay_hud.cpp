@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/anchor.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "scenes/gameplay_scene.h"
@@ -63,17 +64,21 @@ menu::LabelStyle valueStyle(float width) {
 }
 
 TimeManaging& buildTopBar(World& world, GameObject& canvas) {
+  // The clock and the goal keep to the left edge, coins, speaker and pause to the right one.
   GameObject& clockPill = addPill(world, canvas, "ClockPill", "icon_clock", {-490, kTopBarY}, 200);
+  engine::anchorTo(clockPill, engine::AnchorX::Left);
   GameObject& clock = menu::addLabel(world, clockPill, "LevelClock", "00:00", {22, 1}, valueStyle(130));
   auto& level = clock.add<TimeManaging>();
 
   GameObject& goalPill = addPill(world, canvas, "GoalPill", "coin", {-230, kTopBarY}, 240);
+  engine::anchorTo(goalPill, engine::AnchorX::Left);
   GameObject& goal = menu::addLabel(world, goalPill, "GoalLabel", "0 / 0", {22, 1}, valueStyle(170));
   goal.add<GoalLabel>().label = goal.get<engine::Text>();
 
-  menu::addSoundButton(world, canvas, {456, kTopBarY}, 80);
+  engine::anchorTo(menu::addSoundButton(world, canvas, {456, kTopBarY}, 80), engine::AnchorX::Right);
   GameObject& pause = menu::addRoundButton(world, canvas, "PauseButton", "neutral", "icon_pause",
                                            {548, kTopBarY}, 84, level, "PauseBtn");
+  engine::anchorTo(pause, engine::AnchorX::Right);
   level.PauseButton = pause;
   return level;
 }
@@ -84,6 +89,7 @@ GameObject& coinBalance(World& world, GameObject& canvas, GameplayScene& scene) 
   for (GameObject* o : world.allObjects())
     if (o->get<CoinsManagement>()) return *o;
   GameObject& pill = addPill(world, canvas, "CoinsPill", "coin", {250, kTopBarY}, 200);
+  engine::anchorTo(pill, engine::AnchorX::Right);
   GameObject& balance = menu::addLabel(world, pill, "CoinsTotal", "0", {22, 1}, valueStyle(130));
   auto& coins = balance.add<CoinsManagement>();
   coins.CoinsTotal = balance.get<engine::Text>();

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/ui/anchor.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -62,7 +63,7 @@ GameObject& buildLevelButton(World& world, GameObject& grid, SelectionScene& sel
 
 GameObject& buildLoadingScreen(World& world, GameObject& canvas, SelectionScene& selection) {
   GameObject& loading =
-      menu::addImage(world, canvas, "LoadingBackground", "loading_bg", {0, 0}, {1200, 800}, true);
+      menu::addImage(world, canvas, "LoadingBackground", "loading_bg", {0, 0}, menu::kFullScreenSize, true);
   menu::LabelStyle heading;
   heading.fontSize = 48;
   heading.size = {560, 70};
@@ -96,7 +97,7 @@ void buildLevelSelectionScene(World& world) {
   engine::Camera& camera = menu::addCamera(world, "Main Camera", {0, 0, -10});
   camera.gameObject().add<engine::AudioListener>();
   GameObject& canvas = menu::addCanvas(world, "SelectionCanvas", camera).gameObject();
-  menu::addImage(world, canvas, "SelectionBackground", "select_bg", {0, 0}, {1200, 800});
+  menu::addImage(world, canvas, "SelectionBackground", "select_bg", {0, 0}, menu::kFullScreenSize);
 
   auto& selection = world.create("SelectionScene").add<SelectionScene>();
   menu::LabelStyle heading;
@@ -105,12 +106,15 @@ void buildLevelSelectionScene(World& world) {
   heading.color = menu::kWhite;
   heading.outline = 4;
   menu::addWords(world, canvas, "SelectionTitle", "selection.title", {0, 330}, heading);
-  menu::addRoundButton(world, canvas, "HomeButton", "neutral", "icon_home", {-536, 336}, 88, selection,
-                       "CAllingHome");
-  menu::addSoundButton(world, canvas, {536, 336});
+  // Home keeps to the left edge, the balance and the speaker to the right one.
+  GameObject& home = menu::addRoundButton(world, canvas, "HomeButton", "neutral", "icon_home", {-536, 336},
+                                          88, selection, "CAllingHome");
+  engine::anchorTo(home, engine::AnchorX::Left);
+  engine::anchorTo(menu::addSoundButton(world, canvas, {536, 336}), engine::AnchorX::Right);
 
   GameObject& coins = menu::addPanel(world, canvas, "BalancePill", "panel_small", {380, 336}, {190, 72});
   coins.get<engine::Image>()->raycastTarget = false;
+  engine::anchorTo(coins, engine::AnchorX::Right);
   menu::addImage(world, coins, "BalanceCoin", "coin", {-59, 1}, {48, 48});
   menu::LabelStyle amount;
   amount.fontSize = 38;

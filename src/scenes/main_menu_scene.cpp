@@ -100,7 +100,7 @@ void buildMainMenuScene(World& world) {
   engine::Camera& camera = menu::addCamera(world, "Main Camera", {0, 0, -10});
   camera.gameObject().add<engine::AudioListener>();
   GameObject& canvas = menu::addCanvas(world, "MenuCanvas", camera).gameObject();
-  menu::addImage(world, canvas, "MenuBackground", "menu_bg", {0, 0}, {1200, 800});
+  menu::addImage(world, canvas, "MenuBackground", "menu_bg", {0, 0}, menu::kFullScreenSize);
 
   auto& menuBehaviour = world.create("MainMenu").add<MainMenu>();
   menuBehaviour.txt = buildTitle(world, canvas);

@@ -73,7 +73,7 @@ engine::GameObject& addPanel(engine::World& world, engine::GameObject& parent, c
 }
 
 engine::GameObject& addDimmer(engine::World& world, engine::GameObject& parent, const std::string& name) {
-  engine::GameObject& o = addImage(world, parent, name, "", {0, 0}, kScreen, true);
+  engine::GameObject& o = addImage(world, parent, name, "", {0, 0}, kFullScreenSize, true);
   o.get<engine::Image>()->color = kDim;
   o.setTag(std::string(engine::kScreenDimmerTag));  // the advert banner darkens with the screen
   return o;

@@ -23,6 +23,9 @@ namespace game::menu {
 inline constexpr engine::Color kInk{0.29f, 0.17f, 0.16f, 1};  // #4a2c2a
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kDim{0.16f, 0.09f, 0.08f, 0.55f};
+// Full-screen pictures and shades are as wide as the widest screen (12:5) at the reference
+// height; the middle 1200 is what the 3:2 reference screen shows.
+inline constexpr engine::Vec2 kFullScreenSize{1920, 800};
 
 // "art/<name>.svg".
 std::string art(const std::string& name);

@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/anchor.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "preparation/collider1.h"
@@ -195,6 +196,8 @@ void buildChunkMachine(World& world, GameObject& canvas, CreamSelection& station
 
 void buildConeShelf(World& world, GameObject& canvas, CreamSelection& station) {
   GameObject& shelf = world.create("ConeShelf", &canvas);
+  // Below the order card, at its distance from the left edge: whole at 4:3 and clear of Next.
+  engine::anchorTo(shelf, engine::AnchorX::Left, engine::AnchorY::Bottom);
   for (int kind = 1; kind <= kKinds; ++kind) {
     Vec2 at{-480 + 118 * static_cast<float>(kind - 1), -300};
     GameObject& plate =
@@ -216,7 +219,7 @@ GameObject& buildCreamStation(World& world, GameObject& filling) {
   // The group is its own backdrop: hidden at the hand-over, shown again with the next order.
   station.CreamSelectionbg = group;
   station.FillingSide = filling;
-  addSprite(world, &group, "CreamBackdrop", "art/station_cream_bg.svg", {kViewWidth, kViewHeight},
+  addSprite(world, &group, "CreamBackdrop", "art/station_cream_bg.svg", {kBackdropWidth, kViewHeight},
             {kCameraAt.x, kCameraAt.y, 0}, kBackdropOrder);
 
   MixerMotion& motion = buildMixer(world, group);
@@ -251,8 +254,9 @@ GameObject& buildCreamStation(World& world, GameObject& filling) {
   preview.setActive(false);
   station.SelectedCone = preview;
   buildConeShelf(world, canvas, station);
-  addButton(world, canvas, "NextCreamSelectionScene", "art/next_button.svg", {200, 91}, {440, -300}, station,
-            "nextbtn");
+  GameObject& next = addButton(world, canvas, "NextCreamSelectionScene", "art/next_button.svg", {200, 91},
+                               {440, -300}, station, "nextbtn");
+  engine::anchorTo(next, engine::AnchorX::Right, engine::AnchorY::Bottom);
 
   // The lists, by kind (entry 0 unused).
   for (int kind = 0; kind <= kKinds; ++kind) {

@@ -209,7 +209,7 @@ GameObject& buildFillingStation(World& world, GameplayScene& scene, const Shared
   station.FillingSide = group;
   station.CustomerSide = scene.customerArea;
   station.character = shared.pictures;
-  addSprite(world, &group, "FillingBackdrop", "art/station_filling_bg.svg", {kViewWidth, kViewHeight},
+  addSprite(world, &group, "FillingBackdrop", "art/station_filling_bg.svg", {kBackdropWidth, kViewHeight},
             {kCameraAt.x, kCameraAt.y, 0}, kBackdropOrder);
 
   station.stand1 = buildConeStand(world, group);

@@ -39,8 +39,13 @@ inline constexpr float kStationCameraDepth = 1;
 // The counter of both backdrops: things stand on it at this height.
 inline constexpr float kCounterY = -1.2f;
 
-// Drawing orders of the stations' world pictures (the customers' bubble waits above them).
-inline constexpr int kBackdropOrder = -100;
+// The backdrops are drawn for the widest screen (12:5, 1920 of the 1200 x 800 reference
+// pixels): a wider screen sees more of the kitchen at the sides.
+inline constexpr float kBackdropWidth = kViewWidth * 1920 / 1200;
+
+// Drawing orders of the stations' world pictures (the customers' bubble waits above them). The
+// backdrop covers what a wide view sees of the customer area's far end (its counter is at -5).
+inline constexpr int kBackdropOrder = -3;
 inline constexpr int kStandOrder = 1;
 inline constexpr int kBowlBackOrder = 1;
 inline constexpr int kUnmixedOrder = 2;

@@ -12,6 +12,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/anchor.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -108,6 +109,7 @@ engine::GameObject& addOrderCard(engine::World& world, engine::GameObject& canva
   // Top left, below the level's top bar.
   engine::GameObject& card = addImage(world, canvas, name, "art/order_card.svg", {214, 271}, {-480, 152});
   card.get<engine::Image>()->raycastTarget = false;
+  engine::anchorTo(card, engine::AnchorX::Left);
   constexpr engine::Vec2 kSlots[] = {{-44, 39}, {44, 39}, {0, 0}, {-44, -47}, {44, -47}};
   for (int i = 0; i < 5; ++i) {
     static const char* const kNames[] = {"OrderedCream", "OrderedChunk", "Clip", "OrderedCone",

@@ -1,5 +1,9 @@
+#include <string>
+#include <tuple>
+
 #include "customer_test_scene.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/screen.h"
 
 namespace game::testing {
 namespace {
@@ -132,6 +136,22 @@ TEST_F(OrderTaking, TheBubbleComesBackAsTheCustomersLastChildAtItsOwnPlace) {
   step();  // a customer at the edge of the view: the bubble slides back into view as before
   EXPECT_NEAR(bubble->localPosition().x, home.x, 1e-4f);
   EXPECT_NEAR(bubble->localPosition().y, home.y, 1e-4f);
+}
+
+TEST_F(OrderTaking, TheBubbleAtTheStationsStaysWholeInsideTheViewOnEveryScreenShape) {
+  engine::GameObject& customer = *seatCustomers(1)[0];
+  engine::GameObject* bubble = customer.child(0);
+  auto& popUp = *bubble->get<PopUp>();
+  // 4:3 and its narrowest, 3:2, 19.5:9 and 12:5 (the wider ones keep the 3:2 place).
+  for (auto [w, h, x] : {std::tuple{2048, 1536, 28.85f}, std::tuple{1200, 800, 29.3f},
+                         std::tuple{2340, 1080, 29.3f}, std::tuple{2560, 1080, 29.3f}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    engine.screen() = engine::Screen::forOutput(w, h, {});
+    popUp.positioningAndNull();
+    EXPECT_NEAR(bubble->position().x, x, 0.01f);  // 4:3 is 1067 logical pixels wide
+    EXPECT_FLOAT_EQ(bubble->position().y, 1.05f);
+    popUp.resetmyPopUp();
+  }
 }
 
 }  // namespace

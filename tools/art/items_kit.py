@@ -299,8 +299,10 @@ def sample_arc(cx, cy, rx, ry, a0, a1, steps=24):
 class Doc:
     """One SVG picture: collects gradients and body, writes the file."""
 
-    def __init__(self, name, w, h):
-        self.name, self.w, self.h = name, w, h
+    def __init__(self, name, w, h, side=0):
+        """`side`: extra width drawn left and right of the w x h composition (a backdrop that must
+        also fill screens wider than 3:2); x stays 0..w for the composition itself."""
+        self.name, self.w, self.h, self.side = name, w, h, side
         self.defs, self.body = [], []
         self._ids = 0
 
@@ -330,12 +332,16 @@ class Doc:
         return f"{prefix}{self._ids}"
 
     def text(self):
-        w, h = n(self.w), n(self.h)
+        w, h = n(self.w + 2 * self.side), n(self.h)
         parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
                  f'viewBox="0 0 {w} {h}">']
         if self.defs:
             parts.append("<defs>" + "".join(self.defs) + "</defs>")
+        if self.side:
+            parts.append(f'<g transform="translate({n(self.side)} 0)">')
         parts.extend(self.body)
+        if self.side:
+            parts.append("</g>")
         parts.append("</svg>\n")
         return "\n".join(parts)
 

@@ -10,6 +10,9 @@ from items_kit import (FLAVOURS, OUT, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Doc, P
                        path, place, rect, shade, shadow)
 
 W, H = 1200, 800
+# Drawn this much wider at each side, so a screen up to 12:5 (1920 x 800) sees kitchen, not void.
+SIDE = 360
+X0, X1 = -SIDE, W + SIDE
 TOP = 540  # worktop surface
 FADED = dict(stroke_opacity=0.55)
 
@@ -28,33 +31,35 @@ def faded_circle(cx, cy, r, fill, sw=3.0):
 
 def tiles(doc, wall, grout, accent):
     top = doc.linear([(0, mix(wall, WHITE, 0.35)), (100, wall)])
-    doc.add(rect(0, 0, W, TOP, top, 0))
+    doc.add(rect(X0, 0, X1 - X0, TOP, top, 0))
     size = 75
     out = []
     for row in range(TOP // size + 1):
-        for col in range(W // size + 1):
+        for col in range(X0 // size - 1, X1 // size + 1):
             if (row + col) % 2 == 0:
                 out.append(rect(col * size, row * size, size, size, accent, 0, fill_opacity=0.35))
     doc.add(out)
-    lines = [P("M", x, 0, "V", TOP) for x in range(size, W, size)]
-    lines += [P("M", 0, y, "H", W) for y in range(size, TOP, size)]
+    lines = [P("M", x, 0, "V", TOP) for x in range(X0 // size * size, X1, size) if x > X0]
+    lines += [P("M", X0, y, "H", X1) for y in range(size, TOP, size)]
     doc.add(line(" ".join(lines), grout, 3))
     # a soft band of colour along the back of the worktop keeps the wall from feeling empty
-    doc.add(rect(0, TOP - 40, W, 40, shade(wall, 0.05), 0, fill_opacity=0.7))
+    doc.add(rect(X0, TOP - 40, X1 - X0, 40, shade(wall, 0.05), 0, fill_opacity=0.7))
 
 
 def worktop(doc, top_colour, edge_colour, cupboard, doors=True):
     surface = doc.linear([(0, mix(top_colour, WHITE, 0.2)), (100, top_colour)])
-    doc.add(rect(0, TOP, W, 52, surface, 0))
-    doc.add(line(P("M", 0, TOP, "H", W), OUT, 4))
-    doc.add(rect(0, TOP + 52, W, 26, edge_colour, 0))
-    doc.add(line(P("M", 0, TOP + 52, "H", W, "M", 0, TOP + 78, "H", W), OUT, 4))
-    doc.add(gloss(P("M", 30, TOP + 12, "H", 360, "M", 840, TOP + 12, "H", 1170), 5, 0.35))
-    doc.add(rect(0, TOP + 78, W, H - TOP - 78, cupboard, 0))
-    doc.add(rect(0, TOP + 78, W, 18, "#000000", 0, fill_opacity=0.12))
-    if not doors:
-        return
-    for x, w in ((30, 160), (220, 150), (830, 150), (1010, 160)):
+    doc.add(rect(X0, TOP, X1 - X0, 52, surface, 0))
+    doc.add(line(P("M", X0, TOP, "H", X1), OUT, 4))
+    doc.add(rect(X0, TOP + 52, X1 - X0, 26, edge_colour, 0))
+    doc.add(line(P("M", X0, TOP + 52, "H", X1, "M", X0, TOP + 78, "H", X1), OUT, 4))
+    doc.add(gloss(P("M", X0 + 30, TOP + 12, "H", 360, "M", 840, TOP + 12, "H", X1 - 30), 5, 0.35))
+    doc.add(rect(X0, TOP + 78, X1 - X0, H - TOP - 78, cupboard, 0))
+    doc.add(rect(X0, TOP + 78, X1 - X0, 18, "#000000", 0, fill_opacity=0.12))
+    # Cupboards beyond the composition always; under it unless something else fills the front.
+    spots = [(-330, 150), (-160, 160), (1200, 160), (1380, 150)]
+    if doors:
+        spots += [(30, 160), (220, 150), (830, 150), (1010, 160)]
+    for x, w in spots:
         doc.add(faded_rect(x, TOP + 112, w, 150, mix(cupboard, WHITE, 0.12), rx=14))
         knob_x = x + w - 22 if x < 600 else x + 22
         doc.add(faded_circle(knob_x, TOP + 186, 7, mix(cupboard, WHITE, 0.5)))
@@ -190,7 +195,7 @@ def menu_board(x, y):
 # ------------------------------------------------------------------ pictures
 
 def cream_station():
-    doc = Doc("station_cream_bg", W, H)
+    doc = Doc("station_cream_bg", W, H, side=SIDE)
     tiles(doc, "#fff3d6", "#f1dcb2", "#ffe9c2")
     doc.add(shelf(40, 330, 300), jar_deco(100, 330, "#ff9fb7", "#ff6b6b"),
             jar_deco(180, 330, "#a8ecc8", "#5ccf6e"), jar_deco(260, 330, "#ffc75a", "#c98a55"))
@@ -198,11 +203,16 @@ def cream_station():
     worktop(doc, WOOD_LIGHT, WOOD, "#ffd0bf")
     doc.add(shadow(110, TOP + 30, 46, 7), place([plant(0, 0)], 110, TOP + 30, 1.4))
     doc.add(stack_of_bowls(1100, TOP + 34))
+    # beyond the composition, seen on wide screens: more of the same kitchen
+    doc.add(window(-300, 250, 220, 170), shelf(1270, 330, 240),
+            jar_deco(1330, 330, "#9db7ff", "#6f8fe0"), jar_deco(1410, 330, "#fff1c1", "#ffc75a"))
+    doc.add(shadow(-200, TOP + 34, 50, 7), cup_stack(-200, TOP + 34))
+    doc.add(shadow(1440, TOP + 30, 46, 7), place([plant(0, 0)], 1440, TOP + 30, 1.2))
     return doc.save()
 
 
 def filling_station():
-    doc = Doc("station_filling_bg", W, H)
+    doc = Doc("station_filling_bg", W, H, side=SIDE)
     tiles(doc, "#e4f6ee", "#c6e8d6", "#d4f0e2")
     doc.add(window(60, 300, 250, 170))
     doc.add(menu_board(930, 330))
@@ -210,6 +220,10 @@ def filling_station():
     freezer_front(doc, "#8fd0f5")
     doc.add(shadow(1100, TOP + 30, 46, 7), place([plant(0, 0)], 1100, TOP + 30, 1.4))
     doc.add(cup_stack(110, TOP + 34))
+    # beyond the composition, seen on wide screens: more of the same kitchen
+    doc.add(utensils(-330, 300), window(1290, 300, 220, 170))
+    doc.add(shadow(-180, TOP + 34, 70, 8), stack_of_bowls(-180, TOP + 34))
+    doc.add(shadow(1420, TOP + 30, 46, 7), place([plant(0, 0)], 1420, TOP + 30, 1.2))
     return doc.save()
 
 

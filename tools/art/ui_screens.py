@@ -118,24 +118,35 @@ def kiosk(x, ground):
     return group(out)
 
 
+# The backgrounds are composed for 1200 x 800 and drawn this much wider at each side, so a
+# screen up to 12:5 (1920 x 800) sees more of the scene instead of void.
+SIDE = 360
+X0, X1 = -SIDE, 1200 + SIDE
+
+
 def menu_bg():
     w, h = 1200, 800
     defs = [linear_gradient("sky", [(0, "#8fd6ff"), (70, "#d4f1ff"), (100, "#f0fbff")])]
-    out = [el("rect", x=0.0, y=0.0, width=float(w), height=float(h), fill="url(#sky)")]
+    out = [el("rect", x=float(X0), y=0.0, width=float(X1 - X0), height=float(h), fill="url(#sky)")]
     out.append(sun(1080, 110, 56, 14, face=True))
     for cx, cy, s in [(170, 120, 1.1), (520, 80, 0.8), (820, 170, 0.9), (330, 260, 0.6),
-                      (1110, 300, 0.55)]:
+                      (1110, 300, 0.55), (-190, 200, 0.9), (-80, 60, 0.6), (1380, 90, 0.95),
+                      (1470, 280, 0.6)]:
         out.append(cloud(cx, cy, s))
-    out.append(hill([(0, 520), (200, 470), (420, 500), (640, 450), (880, 480), (1200, 430),
-                     (1200, 800), (0, 800)], "#a9e59b", 4))
+    out.append(hill([(X0, 480), (-170, 530), (0, 520), (200, 470), (420, 500), (640, 450), (880, 480),
+                     (1200, 430), (1390, 470), (X1, 440), (X1, 800), (X0, 800)], "#a9e59b", 4))
+    out.append(tree(-250, 520, 0.8, "#6fcf7a"))
     out.append(tree(120, 540, 1.0, "#7fd88a"))
     out.append(tree(260, 520, 0.7, "#6fcf7a"))
-    out.append(hill([(0, 620), (260, 580), (560, 610), (860, 570), (1200, 600), (1200, 800),
-                     (0, 800)], "#7fd37a", 4))
+    out.append(tree(1330, 480, 0.75, "#7fd88a"))
+    out.append(hill([(X0, 600), (-180, 630), (0, 620), (260, 580), (560, 610), (860, 570), (1200, 600),
+                     (1400, 570), (X1, 610), (X1, 800), (X0, 800)], "#7fd37a", 4))
     # path to the kiosk
     out.append(path("M640 800 Q760 700 900 652 L1000 652 Q980 720 960 800 Z", "#ffe2b0", 4))
     out.append(kiosk(760, 660))
     out.append(tree(1160, 680, 0.9, "#5cb86a"))
+    out.append(tree(-120, 700, 1.1, "#5cb86a"))
+    out.append(tree(1460, 690, 1.0, "#6fcf7a"))
     rng = random.Random(4)
     for _ in range(26):
         x, y = rng.uniform(20, 1180), rng.uniform(630, 780)
@@ -143,7 +154,12 @@ def menu_bg():
             continue
         colour = rng.choice(["#ffffff", "#ffd25a", "#ff9fb7"])
         out.append(flower(x, y, colour))
-    save("menu_bg", w, h, out, defs)
+    sides = random.Random(5)
+    for _ in range(16):
+        x = sides.choice([sides.uniform(X0 + 20, -20), sides.uniform(1220, X1 - 20)])
+        y = sides.uniform(650, 780)
+        out.append(flower(x, y, sides.choice(["#ffffff", "#ffd25a", "#ff9fb7"])))
+    save("menu_bg", w, h, out, defs, side=SIDE)
 
 
 def flower(x, y, colour):
@@ -161,21 +177,16 @@ def tiny_cone(x, y, s, colour, angle):
     ], transform=f"translate({x:.1f} {y:.1f}) rotate({angle:.0f})")
 
 
-def select_bg():
-    w, h = 1200, 800
-    defs = [linear_gradient("bg", [(0, "#ffe3ec"), (100, "#fff3d6")])]
-    out = [el("rect", x=0.0, y=0.0, width=float(w), height=float(h), fill="url(#bg)")]
-    # big soft waves for depth
-    out.append(el("path", d="M0 620 Q300 560 600 620 T1200 600 V800 H0 Z", fill="#ffd0dd",
-                  fill_opacity=0.6))
-    out.append(el("path", d="M0 700 Q300 650 600 700 T1200 690 V800 H0 Z", fill="#ffc2d3",
-                  fill_opacity=0.6))
-    rng = random.Random(12)
-    pastel = ["#ff9fb7", "#a8ecc8", "#9db7ff", "#ffc75a", "#ffffff"]
+def sweets_scatter(rng, columns, pastel, keep_x=None):
+    """Tiny cones, sprinkles and dots on a staggered grid of 112 x 104 cells: eight rows of the
+    given columns, only those whose x falls within `keep_x` when it is given."""
+    out = []
     for gy in range(0, 8):
-        for gx in range(0, 11):
+        for gx in columns:
             x = gx * 112 + (56 if gy % 2 else 0) + rng.uniform(-18, 18) + 20
             y = gy * 104 + rng.uniform(-16, 16) + 30
+            if keep_x and not keep_x[0] <= x <= keep_x[1]:
+                continue
             kind = rng.random()
             colour = rng.choice(pastel)
             if kind < 0.35:
@@ -188,7 +199,25 @@ def select_bg():
                                        stroke_opacity=0.7))
             else:
                 out.append(circle(x, y, rng.uniform(4, 7), colour, 0, fill_opacity=0.7))
-    save("select_bg", w, h, out, defs)
+    return out
+
+
+def select_bg():
+    w, h = 1200, 800
+    defs = [linear_gradient("bg", [(0, "#ffe3ec"), (100, "#fff3d6")])]
+    out = [el("rect", x=float(X0), y=0.0, width=float(X1 - X0), height=float(h), fill="url(#bg)")]
+    # big soft waves for depth, rolling on past both sides of the composition
+    out.append(el("path", d=f"M{X0} 600 Q{X0 + 180} 580 0 620 Q300 560 600 620 T1200 600 "
+                            f"Q1380 640 {X1} 610 V800 H{X0} Z", fill="#ffd0dd", fill_opacity=0.6))
+    out.append(el("path", d=f"M{X0} 690 Q{X0 + 180} 670 0 700 Q300 650 600 700 T1200 690 "
+                            f"Q1380 720 {X1} 700 V800 H{X0} Z", fill="#ffc2d3", fill_opacity=0.6))
+    pastel = ["#ff9fb7", "#a8ecc8", "#9db7ff", "#ffc75a", "#ffffff"]
+    out += sweets_scatter(random.Random(12), range(0, 11), pastel)
+    # the same scatter beyond the composition, drawn from a generator of its own so that the
+    # middle stays exactly as composed
+    out += sweets_scatter(random.Random(13), list(range(-4, 0)) + list(range(11, 14)), pastel,
+                          (X0 + 10, X1 - 10))
+    save("select_bg", w, h, out, defs, side=SIDE)
 
 
 # ------------------------------------------------------------------ loading
@@ -220,9 +249,10 @@ def soft_serve(cx, base, w, tiers, colours):
 def loading_bg():
     w, h = 1200, 800
     defs = [linear_gradient("bg", [(0, "#ffd1de"), (100, "#fff1c1")])]
-    out = [el("rect", x=0.0, y=0.0, width=float(w), height=float(h), fill="url(#bg)")]
-    out.append(sunburst(600, 330, 0, 0, w, h, "#ffffff", 18, 0.25))
-    for cx, cy, s in [(180, 140, 1.2), (1010, 110, 1.0), (1080, 420, 0.7), (130, 460, 0.8)]:
+    out = [el("rect", x=float(X0), y=0.0, width=float(X1 - X0), height=float(h), fill="url(#bg)")]
+    out.append(sunburst(600, 330, X0, 0, X1, h, "#ffffff", 18, 0.25))
+    for cx, cy, s in [(180, 140, 1.2), (1010, 110, 1.0), (1080, 420, 0.7), (130, 460, 0.8),
+                      (-200, 300, 0.9), (1400, 230, 1.0), (1460, 520, 0.6), (-110, 540, 0.6)]:
         out.append(cloud(cx, cy, s))
     out.append(shadow(600, 612, 150, 14, 0.12))
     out.append(group([cone_icecream(0, 0, 200, 170, [], topper=None)],
@@ -232,10 +262,10 @@ def loading_bg():
     out.append(sprinkles(random.Random(3), 600, 300, 130, 150, 26, 18, 7))
     out.append(cherry(626, 92, 30))
     # the loading bar goes on the calm band at the bottom
-    out.append(el("rect", x=0.0, y=630.0, width=float(w), height=170.0, fill="#fffaf0",
+    out.append(el("rect", x=float(X0), y=630.0, width=float(X1 - X0), height=170.0, fill="#fffaf0",
                   fill_opacity=0.6))
-    out.append(stroke_line([(-4, 630), (w + 4, 630)], "#ffffff", 6, stroke_opacity=0.8))
-    save("loading_bg", w, h, out, defs)
+    out.append(stroke_line([(X0 - 4, 630), (X1 + 4, 630)], "#ffffff", 6, stroke_opacity=0.8))
+    save("loading_bg", w, h, out, defs, side=SIDE)
 
 
 # ------------------------------------------------------------------ house ads

@@ -137,13 +137,17 @@ def radial_gradient(gid, stops, cx="50%", cy="50%", r="50%"):
     return "".join(parts)
 
 
-def document(w, h, body, defs=()):
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w)}" height="{num(h)}" '
-             f'viewBox="0 0 {num(w)} {num(h)}">']
+def document(w, h, body, defs=(), side=0):
+    """`side`: extra width drawn left and right of the w x h composition (a background that must
+    also fill screens wider than 3:2); x stays 0..w for the composition itself."""
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(w + 2 * side)}" height="{num(h)}" '
+             f'viewBox="0 0 {num(w + 2 * side)} {num(h)}">']
     if defs:
         parts.append("<defs>" + "".join(defs) + "</defs>")
     if isinstance(body, (list, tuple)):
         body = "\n".join(b for b in body if b)
+    if side:
+        body = f'<g transform="translate({num(side)} 0)">\n' + body + "\n</g>"
     parts.append(body)
     parts.append("</svg>\n")
     return "\n".join(parts)
@@ -152,11 +156,11 @@ def document(w, h, body, defs=()):
 SAVED = []  # names written in this run, so a build script can check exactly its own files
 
 
-def save(name, w, h, body, defs=()):
+def save(name, w, h, body, defs=(), side=0):
     SAVED.append(name)
     os.makedirs(ART_DIR, exist_ok=True)
     with open(os.path.join(ART_DIR, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(document(w, h, body, defs))
+        f.write(document(w, h, body, defs, side))
 
 
 # ---------------------------------------------------------------- geometry

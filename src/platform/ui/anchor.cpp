@@ -1,5 +1,7 @@
 #include "platform/ui/anchor.h"
 
+#include "platform/core/game_object.h"
+
 namespace engine {
 
 Vec2 Anchor::shiftFor(const CanvasFrame& frame) const {
@@ -31,6 +33,13 @@ Vec2 Anchor::shiftFor(const CanvasFrame& frame) const {
       break;
   }
   return shift;
+}
+
+Anchor& anchorTo(GameObject& element, AnchorX horizontal, AnchorY vertical) {
+  auto& anchor = element.add<Anchor>();
+  anchor.horizontal = horizontal;
+  anchor.vertical = vertical;
+  return anchor;
 }
 
 }  // namespace engine

@@ -39,4 +39,8 @@ class Anchor : public Cloneable<Anchor> {
   Vec2 applied;
 };
 
+// Adds an anchor to `element` (a child of a canvas or of a group on one) that keeps it at its
+// distance from the given edges.
+Anchor& anchorTo(GameObject& element, AnchorX horizontal, AnchorY vertical = AnchorY::Top);
+
 }  // namespace engine
