@@ -102,7 +102,7 @@ void buildLevelSelectionScene(World& world) {
   auto& selection = world.create("SelectionScene").add<SelectionScene>();
   menu::LabelStyle heading;
   heading.fontSize = 54;
-  heading.size = {700, 80};
+  heading.size = {420, 80};  // between home and the balance on a 4:3 screen; long words shrink
   heading.color = menu::kWhite;
   heading.outline = 4;
   menu::addWords(world, canvas, "SelectionTitle", "selection.title", {0, 330}, heading);
