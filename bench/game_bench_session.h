@@ -50,7 +50,7 @@ class GameBenchSession {
   bool ok() const { return session_ && headless_; }
   const std::string& error() const { return error_; }
   engine::Engine& engine() { return *session_->engine; }
-  engine::AssetLoader& assets() { return *session_->assets; }
+  engine::AssetLoader& assets() { return session_->engine->assets(); }
   engine::HeadlessBackend& backend() { return *headless_; }
 
   // The skilled autoplayer takes over from the next frame on.

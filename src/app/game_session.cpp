@@ -85,17 +85,17 @@ SessionResult openSession(const Options& options, SessionHost host) {
   if (host.app) e.setApp(std::move(host.app));
   configureLog(e.log(), options);
 
-  auto roots = engine::AssetLoader::standardRoots(gameDataLayout(), options.assetsDir);
-  session->assets = std::make_unique<engine::AssetLoader>(e.log(), roots);
-  session->assets->setFontFamily(gameFontFamily());
+  // One loader for the whole run: pictures, fonts, language tables and sounds.
+  engine::AssetLoader& assets = e.assets();
+  assets.setRoots(engine::AssetLoader::standardRoots(gameDataLayout(), options.assetsDir));
+  assets.setFontFamily(gameFontFamily());
   e.setAudio(engine::openAudio(options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device,
-                               e.log(), e.clock()));
-  e.audio().assets().setRoots(roots);
+                               e.log(), e.clock(), assets));
   if (options.mute) e.audio().setMuted(true);
   game::applyStoredVolumes(e.settings(), e.audio());
   game::applyStoredMotion(e.settings(), e.particles());
   e.ads().setArt(gameAdArt());
-  chooseLanguage(e, *session->assets, options);
+  chooseLanguage(e, assets, options);
 
   engine::BackendResult backend;
   if (options.headless) {
@@ -104,7 +104,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
     headless.frameSeconds = options.dt;
     if (options.size) std::tie(headless.width, headless.height) = *options.size;
     headless.safeArea = insetsOf(options);
-    backend = engine::createHeadlessBackend(e, *session->assets, headless);
+    backend = engine::createHeadlessBackend(e, assets, headless);
   } else {
     engine::SdlSetup sdl;
     sdl.fullscreen = options.fullscreen;
@@ -114,7 +114,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
       sdl.windowSize =
           engine::Vec2{static_cast<float>(options.size->first), static_cast<float>(options.size->second)};
     sdl.safeArea = insetsOf(options);
-    backend = engine::SdlBackend::create(*session->assets, sdl);
+    backend = engine::SdlBackend::create(assets, sdl);
   }
   if (!backend) {
     result.error = backend.error;

@@ -12,11 +12,11 @@
 
 namespace app {
 
-// One run of the game: the engine with the game's scenes registered, the asset loader and the
-// backend chosen by the options. Made by openSession; the loops in run.cpp drive it.
+// One run of the game: the engine with the game's scenes registered and its asset loader set to
+// the game's data, and the backend chosen by the options. Made by openSession; the loops in
+// run.cpp drive it.
 struct GameSession {
   std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::AssetLoader> assets;
   std::unique_ptr<engine::Backend> backend;
   float fixedStep = 1.0f / 60.0f;
 

@@ -3,6 +3,7 @@
 #include "platform/ads/ads.h"
 #include "platform/anim/animation_system.h"
 #include "platform/app_services/app_services.h"
+#include "platform/assets/asset_loader.h"
 #include "platform/audio/audio.h"
 #include "platform/input/pointer_dispatch.h"
 #include "platform/particles/particle_systems.h"
@@ -19,7 +20,8 @@
 namespace engine {
 
 Engine::Engine(EngineSetup setup)
-    : random_(setup.seed),
+    : assets_(std::make_unique<AssetLoader>(log_, AssetLoader::standardRoots(DataLayout{}))),
+      random_(setup.seed),
       screen_(setup.screen),
       world_(this),
       scheduler_(std::make_unique<Scheduler>(*this)),
@@ -29,7 +31,7 @@ Engine::Engine(EngineSetup setup)
       physics_(std::make_unique<Physics>(*this)),
       animation_(std::make_unique<AnimationSystem>(*this)),
       particles_(std::make_unique<ParticleSystems>(*this)),
-      audio_(openAudio(AudioOutput::Silent, log_, clock_)),
+      audio_(openAudio(AudioOutput::Silent, log_, clock_, *assets_)),
       ads_(std::make_unique<Ads>(*this)),
       app_(std::make_unique<AppServices>()) {
   if (setup.files)

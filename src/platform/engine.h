@@ -23,6 +23,7 @@ class UiSystem;
 class Physics;
 class AnimationSystem;
 class ParticleSystems;
+class AssetLoader;
 class Audio;
 class Ads;
 class AppServices;
@@ -82,6 +83,9 @@ class Engine {
   Physics& physics() { return *physics_; }
   AnimationSystem& animation() { return *animation_; }
   ParticleSystems& particles() { return *particles_; }
+  // Where the engine's files are read from: the folder beside the executable to begin with; a
+  // game gives it its own roots and typeface. Audio reads its clips through it.
+  AssetLoader& assets() { return *assets_; }
   Audio& audio() { return *audio_; }
   Ads& ads() { return *ads_; }
   AppServices& app() { return *app_; }
@@ -129,6 +133,7 @@ class Engine {
   void runUpdateHooks();
 
   Log log_;
+  std::unique_ptr<AssetLoader> assets_;
   // Declared before the world, so it outlives the objects whose hooks may still reach it.
   std::unordered_map<std::type_index, std::unique_ptr<AnyContext>> contexts_;
   Clock clock_;

@@ -32,8 +32,8 @@ struct LoopFixture : ::testing::Test {
   void SetUp() override {
     session.engine = std::make_unique<engine::Engine>();
     session.engine->log().setStderrEnabled(false);
-    session.assets = std::make_unique<engine::AssetLoader>(session.engine->log(), std::vector<std::string>{});
-    auto timed = std::make_unique<TimedBackend>(*session.engine, *session.assets);
+    session.engine->assets().setRoots({});
+    auto timed = std::make_unique<TimedBackend>(*session.engine, session.engine->assets());
     backend = timed.get();
     session.backend = std::move(timed);
   }

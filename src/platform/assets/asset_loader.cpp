@@ -1,5 +1,7 @@
 #include "platform/assets/asset_loader.h"
 
+#include <algorithm>
+
 #include "platform/log/log.h"
 #include "platform/storage/regular_file.h"
 
@@ -116,6 +118,25 @@ LoadedFile AssetLoader::readFont(FontWeight weight) {
   std::string missing = file.empty() ? "DejaVu Sans is missing" : "neither " + file + " nor DejaVu Sans";
   warnOnce("font:none", "no font found (" + missing + "); text will not be drawn");
   return {};
+}
+
+std::optional<FileHead> AssetLoader::tryReadHead(std::string_view relativePath, size_t maxBytes) const {
+  auto* reader = reader_.target<decltype(&readFromDisk)>();
+  bool fromDisk = reader != nullptr && *reader == &readFromDisk && !relativePath.empty();
+  if (fromDisk && isAbsolute(relativePath)) {
+    if (auto head = readFileHead(std::string(relativePath), maxBytes)) return head;
+  } else if (fromDisk) {
+    for (const auto& root : roots_)
+      if (auto head = readFileHead(join(root, relativePath), maxBytes)) return head;
+  }
+  // An injected reader, or no regular file to take a head of: the whole read says what there is
+  // (and reports a refused file as every read does).
+  auto file = tryRead(relativePath);
+  if (!file) return std::nullopt;
+  FileHead head{std::move(file->bytes), 0, std::move(file->path)};
+  head.size = head.bytes.size();
+  head.bytes.resize(std::min(head.bytes.size(), maxBytes));
+  return head;
 }
 
 void AssetLoader::warnOnce(const std::string& key, const std::string& message) const {

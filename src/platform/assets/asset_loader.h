@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/data_roots.h"
+#include "platform/assets/file_head.h"
 
 namespace engine {
 
@@ -72,6 +73,9 @@ class AssetLoader {
   // Like read, but silent about a missing file: for probing optional files. A file that is there
   // but refused is still reported once.
   std::optional<LoadedFile> tryRead(std::string_view relativePath) const;
+  // Like tryRead, but only the first `maxBytes` and the whole file's size: from disk only those
+  // bytes are read; through an injected reader the whole file is read and cut.
+  std::optional<FileHead> tryReadHead(std::string_view relativePath, size_t maxBytes) const;
 
   // The game's font in that weight: from fonts/ in a root, else the system's copy, else DejaVu Sans
   // (with one warning when the family was named). Empty only when no font exists at all.

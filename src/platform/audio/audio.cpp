@@ -20,8 +20,7 @@ size_t categoryIndex(SoundCategory category) {
 }
 }  // namespace
 
-Audio::Audio(Log& log, const Clock& clock)
-    : log_(log), clock_(clock), assets_(log, AssetLoader::standardRoots(DataLayout{})) {}
+Audio::Audio(Log& log, const Clock& clock, AssetLoader& assets) : log_(log), clock_(clock), assets_(assets) {}
 
 Audio::~Audio() = default;
 
@@ -49,8 +48,18 @@ VoiceId Audio::play(std::string_view clip, SoundOptions options) {
 
 std::optional<LoadedFile> Audio::readClip(const std::string& clip) {
   auto file = assets_.tryRead(clip);
-  if (!file) warnOnce(clip, "audio: no sound file '" + clip + "' in the asset folders; it stays silent");
+  if (!file) warnMissing(clip);
   return file;
+}
+
+std::optional<FileHead> Audio::readClipHead(const std::string& clip, size_t maxBytes) {
+  auto head = assets_.tryReadHead(clip, maxBytes);
+  if (!head) warnMissing(clip);
+  return head;
+}
+
+void Audio::warnMissing(const std::string& clip) {
+  warnOnce(clip, "audio: no sound file '" + clip + "' in the asset folders; it stays silent");
 }
 
 VoiceId Audio::playOneShot(std::string_view clip, float volume) {

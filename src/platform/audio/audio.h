@@ -41,7 +41,8 @@ inline constexpr VoiceId kNoVoice = -1;
 // to end behaves the same with and without a sound card. While paused, voices hold where they are.
 class Audio {
  public:
-  Audio(Log& log, const Clock& clock);
+  // Clips are read through `assets` (the engine's loader), which outlives the audio.
+  Audio(Log& log, const Clock& clock, AssetLoader& assets);
   virtual ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -71,8 +72,7 @@ class Audio {
   void setPlayerVolume(SoundCategory category, float volume);
   float playerVolume(SoundCategory category) const;
 
-  // Where clips are read from: the "assets" folder beside the executable to begin with; the app
-  // gives it the game's own roots (installed folder, --assets) through setRoots.
+  // Where clips are read from: the loader the audio was given.
   AssetLoader& assets() { return assets_; }
 
   // Once a frame (the engine calls it): lets voices run their real time and keeps AudioSources
@@ -93,6 +93,8 @@ class Audio {
   // The clip's file, or nothing after one warning per clip. Implementations cache what they
   // make of it: this reads the whole file.
   std::optional<LoadedFile> readClip(const std::string& clip);
+  // Like readClip, but only the first `maxBytes` and the file's size: for what a header says.
+  std::optional<FileHead> readClipHead(const std::string& clip, size_t maxBytes);
 
   // The device side. `gain` already holds mute and category volume.
   virtual bool startVoice(VoiceId voice, const std::string& clip, bool loop, float gain) = 0;
@@ -107,6 +109,7 @@ class Audio {
   struct Voice {
     SoundOptions options;
   };
+  void warnMissing(const std::string& clip);
   float gainOf(const SoundOptions& options) const;
   void applyGains();
   void forgetFinishedVoices();
@@ -114,7 +117,7 @@ class Audio {
 
   Log& log_;
   const Clock& clock_;
-  AssetLoader assets_;
+  AssetLoader& assets_;
   std::unordered_map<VoiceId, Voice> voices_;
   std::set<std::string> warned_;
   bool paused_ = false;
@@ -124,6 +127,6 @@ class Audio {
 };
 
 // The audio an engine starts with: silent, or the SDL_mixer device (silent when none opens).
-std::unique_ptr<Audio> openAudio(AudioOutput output, Log& log, const Clock& clock);
+std::unique_ptr<Audio> openAudio(AudioOutput output, Log& log, const Clock& clock, AssetLoader& assets);
 
 }  // namespace engine

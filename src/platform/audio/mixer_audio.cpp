@@ -11,7 +11,8 @@
 
 namespace engine {
 
-std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, const Clock& clock, std::string& why) {
+std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, const Clock& clock, AssetLoader& assets,
+                                             std::string& why) {
   {
     // The libraries' own messages while finding a device are silenced; the caller says the outcome.
     QuietStderr quiet;
@@ -26,7 +27,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, const Clock& clock, std::
     }
   }
   Mix_AllocateChannels(kChannels);
-  std::unique_ptr<MixerAudio> audio(new MixerAudio(log, clock));
+  std::unique_ptr<MixerAudio> audio(new MixerAudio(log, clock, assets));
   audio->channelVoice_.fill(kNoVoice);
   return audio;
 }

@@ -17,7 +17,8 @@ class MixerAudio : public Audio {
   static constexpr int kChannels = 32;
 
   // Opens the device; nullptr (with the reason in `why`) when there is none.
-  static std::unique_ptr<MixerAudio> open(Log& log, const Clock& clock, std::string& why);
+  static std::unique_ptr<MixerAudio> open(Log& log, const Clock& clock, AssetLoader& assets,
+                                          std::string& why);
   ~MixerAudio() override;
   std::string_view name() const override { return "mixer"; }
 
@@ -29,7 +30,7 @@ class MixerAudio : public Audio {
   void pauseVoices(bool paused) override;
 
  private:
-  MixerAudio(Log& log, const Clock& clock) : Audio(log, clock) {}
+  MixerAudio(Log& log, const Clock& clock, AssetLoader& assets) : Audio(log, clock, assets) {}
   Mix_Chunk* chunk(const std::string& clip);
   int channelOf(VoiceId voice) const;
 

@@ -5,13 +5,13 @@
 
 namespace engine {
 
-std::unique_ptr<Audio> openAudio(AudioOutput output, Log& log, const Clock& clock) {
-  if (output == AudioOutput::Silent) return std::make_unique<SilentAudio>(log, clock);
+std::unique_ptr<Audio> openAudio(AudioOutput output, Log& log, const Clock& clock, AssetLoader& assets) {
+  if (output == AudioOutput::Silent) return std::make_unique<SilentAudio>(log, clock, assets);
   std::string why;
-  if (auto mixer = MixerAudio::open(log, clock, why)) return mixer;
+  if (auto mixer = MixerAudio::open(log, clock, assets, why)) return mixer;
   // A machine without a sound card still plays the game, just silently.
   log.info("audio: no sound device (" + why + "); playing silently");
-  return std::make_unique<SilentAudio>(log, clock);
+  return std::make_unique<SilentAudio>(log, clock, assets);
 }
 
 }  // namespace engine

@@ -9,11 +9,21 @@ double SilentAudio::clipLength(const std::string& clip) {
   auto it = lengths_.find(clip);
   if (it != lengths_.end()) return it->second;
   double seconds = 0;
-  if (auto file = readClip(clip)) {
-    WavLength wav = readWavLength(file->bytes);
-    if (!wav.ok())
-      warnOnce(clip, "audio: sound file '" + file->path + "' " + wav.problem + "; it stays silent");
-    seconds = wav.seconds;
+  // Only the header is read: the music alone is megabytes of samples nobody hears here.
+  if (auto head = readClipHead(clip, kWavHeadBytes)) {
+    WavLength wav = readWavLength(head->bytes, head->size);
+    // Long extra chunks before the samples: read on as far as the header says.
+    while (wav.needBytes > head->bytes.size()) {
+      auto longer = readClipHead(clip, wav.needBytes);
+      if (!longer || longer->bytes.size() <= head->bytes.size()) break;
+      head = std::move(longer);
+      wav = readWavLength(head->bytes, head->size);
+    }
+    if (!wav.ok()) {
+      std::string problem = wav.problem.empty() ? "changed while it was read" : wav.problem;
+      warnOnce(clip, "audio: sound file '" + head->path + "' " + problem + "; it stays silent");
+    }
+    seconds = wav.ok() ? wav.seconds : 0;
   }
   lengths_[clip] = seconds;
   return seconds;

@@ -12,7 +12,7 @@ namespace engine {
 // isPlaying answers exactly as it would with sound.
 class SilentAudio : public Audio {
  public:
-  SilentAudio(Log& log, const Clock& clock) : Audio(log, clock) {}
+  SilentAudio(Log& log, const Clock& clock, AssetLoader& assets) : Audio(log, clock, assets) {}
   std::string_view name() const override { return "silent"; }
 
   // Seconds a voice has played (0 for unknown voices); for tests.

@@ -1,5 +1,6 @@
 #include "platform/audio/wav_length.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -23,27 +24,37 @@ WavLength failure(std::string why) {
   return {0, std::move(why)};
 }
 
+WavLength needMore(size_t bytes) {
+  WavLength more;
+  more.needBytes = bytes;
+  return more;
+}
+
 }  // namespace
 
-WavLength readWavLength(std::span<const unsigned char> bytes) {
-  if (bytes.size() < 12 || !tagIs(bytes.data(), "RIFF") || !tagIs(bytes.data() + 8, "WAVE"))
+WavLength readWavLength(std::span<const unsigned char> head, uint64_t fileSize) {
+  if (head.size() < 12 || !tagIs(head.data(), "RIFF") || !tagIs(head.data() + 8, "WAVE"))
     return failure("is not a RIFF/WAVE file");
+  fileSize = std::max<uint64_t>(fileSize, head.size());
   uint32_t byteRate = 0;
   // Chunks may come in any order and carry extras (LIST, fact); walk them until "data".
-  size_t at = 12;
-  while (at + 8 <= bytes.size()) {
-    const unsigned char* chunk = bytes.data() + at;
+  uint64_t at = 12;
+  while (at + 8 <= fileSize) {
+    // Only the header is read, so a long chunk before the samples may lead past it.
+    if (at + 8 + 16 > head.size() && head.size() < fileSize)
+      return needMore(static_cast<size_t>(std::min<uint64_t>(fileSize, at + 8 + kWavHeadBytes)));
+    const unsigned char* chunk = head.data() + at;
     uint32_t size = littleEndian32(chunk + 4);
-    size_t body = at + 8;
+    uint64_t body = at + 8;
     if (tagIs(chunk, "fmt ")) {
-      if (size < 16 || body + 16 > bytes.size()) return failure("has a short format chunk");
-      byteRate = littleEndian32(bytes.data() + body + 8);
-      if (littleEndian16(bytes.data() + body + 2) == 0 || byteRate == 0)
+      if (size < 16 || body + 16 > fileSize) return failure("has a short format chunk");
+      byteRate = littleEndian32(head.data() + body + 8);
+      if (littleEndian16(head.data() + body + 2) == 0 || byteRate == 0)
         return failure("has no channels or no byte rate");
     } else if (tagIs(chunk, "data")) {
       if (byteRate == 0) return failure("has its data before its format");
       // A header may promise more than the file holds (a cut-off download): count what is there.
-      size_t present = std::min<size_t>(size, bytes.size() - body);
+      uint64_t present = std::min<uint64_t>(size, fileSize - body);
       return {static_cast<double>(present) / byteRate, {}};
     }
     // Chunks are padded to an even size.

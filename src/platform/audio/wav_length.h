@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -9,9 +11,15 @@ namespace engine {
 struct WavLength {
   double seconds = 0;
   std::string problem;  // empty when the header was read; otherwise why it could not be
-  bool ok() const { return problem.empty(); }
+  // More than the bytes given are needed: the header runs on to here (extra chunks before the
+  // samples). Read this many from the start and ask again.
+  size_t needBytes = 0;
+  bool ok() const { return problem.empty() && needBytes == 0; }
 };
 
-WavLength readWavLength(std::span<const unsigned char> bytes);
+// From the first bytes of the file (`head`) and the size of the whole file.
+WavLength readWavLength(std::span<const unsigned char> head, uint64_t fileSize);
+// How many bytes a header usually fits in.
+inline constexpr size_t kWavHeadBytes = 4096;
 
 }  // namespace engine

@@ -21,20 +21,36 @@ using namespace engine;
 
 namespace {
 
+std::string le32(uint32_t v) {
+  return std::string{static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
+                     static_cast<char>((v >> 16) & 0xff), static_cast<char>((v >> 24) & 0xff)};
+}
+std::string le16(uint16_t v) {
+  return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
+}
+
+// A chunk the player skips (tags, notes), `size` bytes of it; odd sizes get their pad byte.
+std::string extraChunk(uint32_t size) {
+  return "LIST" + le32(size) + std::string(size + (size & 1u), 'x');
+}
+
+// How a test WAV is laid out around its samples.
+struct WavShape {
+  std::string beforeFormat;     // chunks between the RIFF header and "fmt "
+  std::string beforeSamples;    // chunks between "fmt " and "data"
+  double promisedSeconds = -1;  // what the data chunk claims; < 0: what it holds
+};
+
 // A mono 16-bit WAV of silence, `seconds` long.
-std::string wav(double seconds, int rate = 8000) {
-  auto le32 = [](uint32_t v) {
-    return std::string{static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
-                       static_cast<char>((v >> 16) & 0xff), static_cast<char>((v >> 24) & 0xff)};
-  };
-  auto le16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)}; };
-  uint32_t samples = static_cast<uint32_t>(seconds * rate);
-  uint32_t bytes = samples * 2;
-  std::string out = "RIFF" + le32(36 + bytes) + "WAVE";
-  out += "fmt " + le32(16) + le16(1) + le16(1) + le32(static_cast<uint32_t>(rate)) +
-         le32(static_cast<uint32_t>(rate) * 2) + le16(2) + le16(16);
-  out += "data" + le32(bytes) + std::string(bytes, '\0');
-  return out;
+std::string wav(double seconds, int rate = 8000, const WavShape& shape = {}) {
+  uint32_t bytes = static_cast<uint32_t>(seconds * rate) * 2;
+  uint32_t promised =
+      shape.promisedSeconds < 0 ? bytes : static_cast<uint32_t>(shape.promisedSeconds * rate) * 2;
+  std::string body = "WAVE" + shape.beforeFormat;
+  body += "fmt " + le32(16) + le16(1) + le16(1) + le32(static_cast<uint32_t>(rate)) +
+          le32(static_cast<uint32_t>(rate) * 2) + le16(2) + le16(16);
+  body += shape.beforeSamples + "data" + le32(promised) + std::string(bytes, '\0');
+  return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 
 // A folder of clips made by the test, removed afterwards.
@@ -48,6 +64,10 @@ class ClipFolder {
     write("sounds/long.wav", wav(2));
     write("sounds/broken.wav", "RIFF this is no wave");
     write("sounds/empty.wav", wav(0));
+    // Half a second each, with headers that do not fit in one small read or promise too much.
+    write("sounds/tagged.wav", wav(0.5, 8000, {extraChunk(10001), {}}));
+    write("sounds/noted.wav", wav(0.5, 8000, {extraChunk(3000), extraChunk(9000)}));
+    write("sounds/cut.wav", wav(0.5, 8000, {{}, {}, 3.0}));
   }
   ~ClipFolder() {
     std::error_code ignored;
@@ -82,15 +102,15 @@ class AudioTest : public ::testing::Test {
  protected:
   AudioTest() {
     engine.log().setStderrEnabled(false);
+    engine.assets().setRoots({clips.path()});
     engine.log().addSink([this](LogLevel level, std::string_view line) {
       if (level >= LogLevel::Warning) warnings.emplace_back(line);
     });
-    use(std::make_unique<SilentAudio>(engine.log(), engine.clock()));
+    use(std::make_unique<SilentAudio>(engine.log(), engine.clock(), engine.assets()));
   }
   template <class T>
   T& use(std::unique_ptr<T> audio) {
     T& out = *audio;
-    audio->assets().setRoots({clips.path()});
     engine.setAudio(std::move(audio));
     return out;
   }
@@ -118,6 +138,24 @@ TEST_P(VoiceLength, FollowsTheClipLengthInRealTimeWhateverTheTimeScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, VoiceLength, ::testing::Values(1.0f, 0.0f, 2.5f));
+
+// The length comes from the header alone: extra chunks that run past the first read, and a
+// data chunk claiming more than the file holds, still give the half second that is there.
+class HeaderShapes : public AudioTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HeaderShapes, GiveTheLengthOfTheSamplesThatAreThere) {
+  VoiceId voice = audio().play(GetParam());
+  ASSERT_NE(voice, kNoVoice);
+  run(0.4);
+  EXPECT_TRUE(audio().isPlaying(voice));
+  run(0.2);
+  EXPECT_FALSE(audio().isPlaying(voice));
+  EXPECT_TRUE(warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, HeaderShapes,
+                         ::testing::Values("sounds/half.wav", "sounds/tagged.wav", "sounds/noted.wav",
+                                           "sounds/cut.wav"));
 
 TEST_F(AudioTest, StopEndsAVoiceAndItsIdNeverComesBack) {
   VoiceId first = audio().play("sounds/long.wav");
@@ -163,7 +201,7 @@ TEST_F(AudioTest, ALoopingVoicePlaysUntilStopped) {
 }
 
 TEST_F(AudioTest, FinishedVoicesAreForgottenSoALongSessionKeepsNoBacklog) {
-  auto& silent = use(std::make_unique<SilentAudio>(engine.log(), engine.clock()));
+  auto& silent = use(std::make_unique<SilentAudio>(engine.log(), engine.clock(), engine.assets()));
   for (int i = 0; i < 50; ++i) silent.playOneShot("sounds/half.wav");
   EXPECT_EQ(silent.voiceCount(), 50u);
   run(1);
@@ -208,7 +246,7 @@ struct GainCase {
 class VoiceGain : public AudioTest, public ::testing::WithParamInterface<GainCase> {};
 
 TEST_P(VoiceGain, IsTheVolumeTimesItsCategoryAndZeroWhileMuted) {
-  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock()));
+  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock(), engine.assets()));
   VoiceId voice = recording.play("sounds/long.wav", GetParam().options);
   ASSERT_NE(voice, kNoVoice);
   EXPECT_NEAR(recording.gains[voice], GetParam().gain, 1e-5f);
@@ -232,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AudioTest, CategoryVolumeAppliesToPlayingVoicesOfThatCategoryOnly) {
-  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock()));
+  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock(), engine.assets()));
   VoiceId effect = recording.play("sounds/long.wav", {0.5f, false, SoundCategory::Effect});
   VoiceId music = recording.play("sounds/long.wav", {1, true, SoundCategory::Music});
   recording.setCategoryVolume(SoundCategory::Music, 0.2f);
@@ -245,7 +283,7 @@ TEST_F(AudioTest, CategoryVolumeAppliesToPlayingVoicesOfThatCategoryOnly) {
 }
 
 TEST_F(AudioTest, PlayerVolumeScalesTheMixOfItsCategoryAndMuteStillSilencesEverything) {
-  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock()));
+  auto& recording = use(std::make_unique<RecordingAudio>(engine.log(), engine.clock(), engine.assets()));
   VoiceId effect = recording.play("sounds/long.wav", {0.5f, false, SoundCategory::Effect});
   VoiceId music = recording.play("sounds/long.wav", {1, true, SoundCategory::Music});
   recording.setPlayerVolume(SoundCategory::Music, 0.5f);
@@ -370,11 +408,12 @@ TEST_P(AudioDevice, OpensTheMixerWhenADeviceExistsAndPlaysSilentlyWhenNone) {
   log.setStderrEnabled(false);
   LogRecorder lines(log);
   Clock clock;
-  std::unique_ptr<Audio> audio = openAudio(AudioOutput::Device, log, clock);
+  AssetLoader assets(log, {});
+  std::unique_ptr<Audio> audio = openAudio(AudioOutput::Device, log, clock, assets);
   ASSERT_NE(audio, nullptr);
   EXPECT_EQ(audio->name(), GetParam().implementation);
   EXPECT_EQ(lines.contains("no sound device"), GetParam().implementation == "silent");
-  EXPECT_EQ(openAudio(AudioOutput::Silent, log, clock)->name(), "silent");
+  EXPECT_EQ(openAudio(AudioOutput::Silent, log, clock, assets)->name(), "silent");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AudioDevice,
@@ -388,7 +427,7 @@ class MixerTest : public AudioTest {
  protected:
   void SetUp() override {
     std::string why;
-    auto mixer = MixerAudio::open(engine.log(), engine.clock(), why);
+    auto mixer = MixerAudio::open(engine.log(), engine.clock(), engine.assets(), why);
     ASSERT_NE(mixer, nullptr) << why;
     use(std::move(mixer));
   }
