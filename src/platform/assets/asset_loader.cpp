@@ -66,14 +66,18 @@ std::optional<Bytes> AssetLoader::readFromDisk(const std::string& fullPath, std:
   return std::nullopt;
 }
 
-std::optional<LoadedFile> AssetLoader::tryRead(std::string_view relativePath) const {
-  if (relativePath.empty()) return std::nullopt;
+std::vector<std::string> AssetLoader::candidatePaths(std::string_view relativePath) const {
   std::vector<std::string> paths;
   if (isAbsolute(relativePath))
     paths.emplace_back(relativePath);
   else
     for (const auto& root : roots_) paths.push_back(join(root, relativePath));
-  for (auto& path : paths) {
+  return paths;
+}
+
+std::optional<LoadedFile> AssetLoader::tryRead(std::string_view relativePath) const {
+  if (relativePath.empty()) return std::nullopt;
+  for (auto& path : candidatePaths(relativePath)) {
     std::string problem;
     if (auto bytes = reader_(path, problem)) return LoadedFile{std::move(*bytes), std::move(path)};
     // A refused file counts as missing, so a later root or the placeholder takes its place.
@@ -121,16 +125,24 @@ LoadedFile AssetLoader::readFont(FontWeight weight) {
 }
 
 std::optional<FileHead> AssetLoader::tryReadHead(std::string_view relativePath, size_t maxBytes) const {
+  if (relativePath.empty()) return std::nullopt;
   auto* reader = reader_.target<decltype(&readFromDisk)>();
-  bool fromDisk = reader != nullptr && *reader == &readFromDisk && !relativePath.empty();
-  if (fromDisk && isAbsolute(relativePath)) {
-    if (auto head = readFileHead(std::string(relativePath), maxBytes)) return head;
-  } else if (fromDisk) {
-    for (const auto& root : roots_)
-      if (auto head = readFileHead(join(root, relativePath), maxBytes)) return head;
+  if (reader != nullptr && *reader == &readFromDisk) {
+    for (auto& path : candidatePaths(relativePath)) {
+      std::string problem;
+      auto head = readFileHead(path, maxBytes, problem);
+      // Refused as a whole read would refuse it, so a header never says yes to a file that
+      // playing it would not take.
+      if (head && head->size > sizeCapFor(path))
+        problem = "'" + path + "' is larger than " + describeSize(sizeCapFor(path)) + " (it has " +
+                  describeSize(head->size) + ")";
+      else if (head)
+        return head;
+      if (!problem.empty()) warnOnce("refused:" + path, problem + "; skipped it");
+    }
+    return std::nullopt;
   }
-  // An injected reader, or no regular file to take a head of: the whole read says what there is
-  // (and reports a refused file as every read does).
+  // An injected reader gives whole files: the head is the start of one.
   auto file = tryRead(relativePath);
   if (!file) return std::nullopt;
   FileHead head{std::move(file->bytes), 0, std::move(file->path)};

@@ -86,6 +86,8 @@ class AssetLoader {
 
  private:
   void warnOnce(const std::string& key, const std::string& message) const;
+  // The full paths an asset path may be found at, in the order they are tried.
+  std::vector<std::string> candidatePaths(std::string_view relativePath) const;
 
   Log& log_;
   std::vector<std::string> roots_;

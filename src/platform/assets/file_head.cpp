@@ -1,54 +1,30 @@
 #include "platform/assets/file_head.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <filesystem>
+
+#include "platform/storage/regular_file.h"
 
 namespace engine {
 
-namespace {
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-  int fd;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-int openForReading(const std::string& path) {
-  int fd = -1;
-  // Non-blocking, so that a pipe under an asset's name cannot hold the open; a regular file
-  // reads the same either way.
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-}  // namespace
-
-std::optional<FileHead> readFileHead(const std::string& path, size_t maxBytes) {
-  Descriptor file{openForReading(path)};
-  if (file.fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return std::nullopt;
+std::optional<FileHead> readFileHead(const std::string& path, size_t maxBytes, std::string& problem) {
   FileHead head;
-  head.path = path;
-  head.size = static_cast<uint64_t>(info.st_size);
-  head.bytes.resize(static_cast<size_t>(std::min<uint64_t>(head.size, maxBytes)));
-  size_t got = 0;
-  while (got < head.bytes.size()) {
-    ssize_t n = ::read(file.fd, head.bytes.data() + got, head.bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;  // shrank since the stat: what is there is the head
-    got += static_cast<size_t>(n);
+  // A file longer than the head comes back as "too large" with its first bytes read: all a
+  // header needs.
+  FileRead outcome = readRegularFile(path, maxBytes, head.bytes);
+  if (outcome.result == FileReadResult::Missing) return std::nullopt;
+  if (!outcome.ok() && outcome.result != FileReadResult::TooLarge) {
+    problem = outcome.problem;
+    return std::nullopt;
   }
-  head.bytes.resize(got);
+  std::error_code error;
+  uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    problem = "cannot inspect '" + path + "': " + error.message();
+    return std::nullopt;
+  }
+  head.size = std::max<uint64_t>(size, head.bytes.size());
+  head.path = path;
   return head;
 }
 

@@ -16,8 +16,9 @@ struct FileHead {
   std::string path;
 };
 
-// The first `maxBytes` of the regular file at `path` and its size; nothing when it is missing, is
-// not a regular file (a pipe, a device, a folder) or cannot be read. Never waits on a pipe.
-std::optional<FileHead> readFileHead(const std::string& path, size_t maxBytes);
+// The first `maxBytes` of the regular file at `path` and its size. Nothing when it is missing, or
+// when it is refused (not a regular file, unreadable: `problem` says so, as a whole read would).
+// Never waits on a pipe.
+std::optional<FileHead> readFileHead(const std::string& path, size_t maxBytes, std::string& problem);
 
 }  // namespace engine

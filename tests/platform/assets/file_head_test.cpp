@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/assets/asset_loader.h"
 #include "platform/log/log.h"
@@ -61,15 +63,29 @@ TEST_F(FileHeadTest, IsTheStartOfTheFileAndItsWholeSize) {
   }
 }
 
-// Nothing to read a header from: the caller says the clip is missing. A pipe must not hold the
-// read waiting for a writer.
+// Nothing to read a header from: the caller says the clip is missing. A folder or a pipe is
+// refused as a whole read refuses it, with one warning, and a pipe never holds the read waiting
+// for a writer.
 TEST_F(FileHeadTest, IsNothingForAMissingFileAFolderOrAPipe) {
+  std::vector<std::string> warnings;
+  log.addSink([&warnings](LogLevel level, std::string_view line) {
+    if (level >= LogLevel::Warning) warnings.emplace_back(line);
+  });
   AssetLoader loader(log, {folder.path()});
-  for (const char* file : {"none.bin", "folder.bin", "pipe.bin", ""}) {
-    SCOPED_TRACE(file);
-    EXPECT_FALSE(loader.tryReadHead(file, 64).has_value());
+  struct Case {
+    const char* file;
+    const char* warned;  // nullptr: silent
+  };
+  for (const Case& c : {Case{"none.bin", nullptr}, Case{"", nullptr}, Case{"folder.bin", "a folder"},
+                        Case{"pipe.bin", "a pipe"}}) {
+    SCOPED_TRACE(c.file);
+    warnings.clear();
+    EXPECT_FALSE(loader.tryReadHead(c.file, 64).has_value());
+    ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_NE(warnings[0].find(c.warned), std::string::npos) << warnings[0];
+    }
   }
-  EXPECT_FALSE(readFileHead(folder.path() + "/pipe.bin", 64).has_value());
 }
 
 }  // namespace
