@@ -8,6 +8,7 @@
 #
 #   scripts/screens.sh [OUT]            (default OUT: build/screens; BUILD_DIR picks the build folder)
 #   scripts/screens.sh --aspect [OUT]   (default OUT: build/screens-aspect)
+#   scripts/screens.sh --languages [OUT]   (default OUT: build/screens-languages)
 #
 # OUT/1200x800/NAME.png, OUT/480x320/NAME.png, OUT/strip-mixing.png, OUT/strip-pouring.png,
 # OUT/strip-delivery.png (each strip a grid of its frames, left to right, top to bottom). With
@@ -15,15 +16,30 @@
 # (4:3), OUT/1200x800 (3:2), OUT/1920x1080 (16:9), OUT/2340x1080 (19.5:9) and OUT/2560x1080
 # (21:9), each also scaled to 720 pixels wide in OUT/small. The same build gives the same
 # pictures: every run is headless with a fixed seed.
+#
+# --languages: the screens with the most words, in each of the game's languages: the privacy
+# panel, the menu, the settings panel, the pause panel and the won level, as
+# OUT/CODE/1200x800/NAME.png and OUT/CODE/480x320/NAME.png, and OUT/NAME.png with every
+# language side by side at 480x320 (en de fr / es pt-BR it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 aspect=false
+languages=false
 if [[ ${1:-} == --aspect ]]; then
   aspect=true
   shift
+elif [[ ${1:-} == --languages ]]; then
+  languages=true
+  shift
 fi
-if $aspect; then out=${1:-$build_dir/screens-aspect}; else out=${1:-$build_dir/screens}; fi
+if $aspect; then
+  out=${1:-$build_dir/screens-aspect}
+elif $languages; then
+  out=${1:-$build_dir/screens-languages}
+else
+  out=${1:-$build_dir/screens}
+fi
 
 ./scripts/setup.sh
 # ImageMagick scales the pictures and lays out the strips; only this script needs it, so the
@@ -83,6 +99,35 @@ report_missing() {
     [[ -e $1/$want.png ]] || echo "screens: missing $1/$want" >&2
   done
 }
+
+# Each language from a fresh start: the privacy question, the menu and the settings panel; the
+# pause panel over a level; the skilled player's first won level.
+if $languages; then
+  codes=(en de fr es pt-BR it)
+  for code in "${codes[@]}"; do
+    shots=$out/$code/1200x800
+    mkdir -p "$shots" "$out/$code/480x320" "$tmp/$code"
+    printf 'wait 1.5\nshot %s/privacy.png\ntap AcceptButton\nwait 1\nshot %s/menu.png\ntap SettingsButton\nwait 0.5\nshot %s/settings.png\nquit\n' \
+      "$shots" "$shots" "$shots" >"$tmp/$code/menu.txt"
+    play --language "$code" --data-dir "$tmp/$code/menu" --script "$tmp/$code/menu.txt"
+    printf 'wait 6\nkey pause\nwait 1\nshot %s/pause.png\nquit\n' "$shots" >"$tmp/$code/pause.txt"
+    play --language "$code" --scene 2 --level 3 --data-dir "$tmp/$code/pause" --script "$tmp/$code/pause.txt"
+    play --language "$code" --autoplay --data-dir "$tmp/$code/won" --shots "$tmp/$code/frames" --max-seconds 140
+    cp "$tmp/$code/frames/win.png" "$shots/won.png" 2>/dev/null || echo "screens: no won level in $code" >&2
+    for f in "$shots"/*.png; do convert "$f" -resize 480x320 "$out/$code/480x320/$(basename "$f")"; done
+  done
+  for name in privacy menu settings pause won; do
+    pictures=()
+    for code in "${codes[@]}"; do
+      if [[ -e $out/$code/480x320/$name.png ]]; then pictures+=("$out/$code/480x320/$name.png"); fi
+    done
+    if [[ ${#pictures[@]} -gt 0 ]]; then
+      montage "${pictures[@]}" -tile 3x -geometry 480x320+4+4 -background '#4a2c2a' "$out/$name.png"
+    fi
+  done
+  echo "screens: ${#codes[@]} languages in $out (side by side: $out/NAME.png)"
+  exit 0
+fi
 
 if $aspect; then
   mkdir -p "$out/small"

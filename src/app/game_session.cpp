@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "app/game_data.h"
+#include "language/advert_words.h"
 #include "language/language.h"
 #include "level/focus_pause.h"
 #include "level/level_curve.h"
@@ -96,6 +97,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
   game::applyStoredMotion(e.settings(), e.particles());
   e.ads().setArt(gameAdArt());
   chooseLanguage(e, assets, options);
+  e.ads().setWords(game::advertWords());
 
   engine::BackendResult backend;
   if (options.headless) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "language/advert_words.h"
 #include "language/caption.h"
 #include "language/language.h"
 #include "platform/ads/ads.h"
@@ -48,6 +49,7 @@ void SettingsPanel::stepLanguage(int change) {
   std::string code(list[static_cast<size_t>(next)].code);
   if (!Language::current().change(code)) return;
   storeLanguage(engine().settings(), code);
+  engine().ads().setWords(advertWords());
   engine().log().info("Language: " + code + ", from the settings");
   showAll();  // the figures are written in the new language too
 }

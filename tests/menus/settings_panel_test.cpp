@@ -84,6 +84,7 @@ TEST_F(SettingsPanelTest, LanguageArrowsGoRoundEveryLanguageAndRewriteTheScreenA
   step();
   EXPECT_EQ(words("PlayCaption"), "Gioca");
   EXPECT_EQ(words("LanguageShown"), "Italiano");
+  EXPECT_EQ(engine->ads().words().sponsored, "Sponsorizzato");  // the advert's words too
   for (size_t i = 0; i < game::languages().size(); ++i) ASSERT_TRUE(tap("LanguageNext"));
   EXPECT_EQ(game::Language::current().code(), "it");  // all the way round
   ASSERT_TRUE(tap("LanguageNext"));

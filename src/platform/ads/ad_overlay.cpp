@@ -46,12 +46,13 @@ Image& picture(GameObject& o, const std::string& file, Vec2 size, bool takesPres
   return image;
 }
 
-Text& label(GameObject& o, const char* words, float fontSize, Vec2 size) {
+Text& label(GameObject& o, const std::string& words, float fontSize, Vec2 size) {
   Text& text = o.add<Text>();
   text.text = words;
   text.fontSize = fontSize;
   text.size = size;
   text.color = kInk;
+  text.shrinkToFit = true;  // the words come in the player's language, some longer than others
   return text;
 }
 
@@ -82,9 +83,9 @@ void shadeImages(GameObject& object, Color colour) {
 void addNativeAd(World& world, GameObject& canvas, const AdArt& art) {
   GameObject& native = part(world, "AdsNativeAd", canvas, {400, -146});
   picture(native, art.nativeCard, {360, 220}, true);
-  Text& tag = label(part(world, "AdsNativeTag", native, {88, 34}), "Sponsored", 28, {140, 40});
+  Text& tag = label(part(world, "AdsNativeTag", native, {88, 34}), "", 28, {140, 40});
   tag.bold = false;
-  Text& action = label(part(world, "AdsNativeAction", native, {88, -40}), "Try it", 28, {104, 36});
+  Text& action = label(part(world, "AdsNativeAction", native, {88, -40}), "", 28, {104, 36});
   action.color = {1, 1, 1, 1};
   action.outlineWidth = 3;
 }
@@ -100,7 +101,7 @@ void addInterstitial(World& world, GameObject& canvas, const AdArt& art) {
   GameObject& card = part(world, "AdsCard", group, {0, 24});
   picture(card, art.interstitialCard, {760, 532}, false);
   GameObject& hint = part(world, "AdsHint", group, {0, -278});
-  Text& words = label(hint, "tap to close", 30, {400, 44});
+  Text& words = label(hint, "", 30, {400, 44});
   words.color = {1, 1, 1, 1};
   words.outlineWidth = 3;
   hint.setActive(false);
@@ -141,10 +142,6 @@ void showAdContent(GameObject& overlay, const AdOverlayContent& content) {
   if (!canvas) return;
   if (GameObject* banner = childNamed(*canvas, "AdsBanner")) {
     banner->setActive(content.banner);
-    GameObject* tag = childNamed(*banner, "AdsConsentTag");
-    if (GameObject* consent = tag ? childNamed(*tag, "AdsConsent") : nullptr)
-      if (Text* text = consent->get<Text>())
-        text->text = content.personalised ? "personalised" : "non-personalised";
   }
   if (GameObject* native = childNamed(*canvas, "AdsNativeAd")) native->setActive(content.nativeAd);
   if (GameObject* group = childNamed(*canvas, "AdsInterstitial")) {
@@ -153,6 +150,22 @@ void showAdContent(GameObject& overlay, const AdOverlayContent& content) {
       if (GameObject* hint = childNamed(*group, "AdsHint")) hint->setActive(false);
     group->setActive(content.interstitial);
   }
+}
+
+namespace {
+void writeLabel(GameObject* root, std::initializer_list<std::string_view> path, const std::string& words) {
+  for (std::string_view name : path) root = root ? childNamed(*root, name) : nullptr;
+  if (Text* text = root ? root->get<Text>() : nullptr) text->text = words;
+}
+}  // namespace
+
+void writeAdWords(GameObject& overlay, const AdWords& words, bool personalised) {
+  GameObject* canvas = childNamed(overlay, "AdsCanvas");
+  writeLabel(canvas, {"AdsBanner", "AdsConsentTag", "AdsConsent"},
+             personalised ? words.personalised : words.nonPersonalised);
+  writeLabel(canvas, {"AdsNativeAd", "AdsNativeTag"}, words.sponsored);
+  writeLabel(canvas, {"AdsNativeAd", "AdsNativeAction"}, words.action);
+  writeLabel(canvas, {"AdsInterstitial", "AdsHint"}, words.closeHint);
 }
 
 void BannerShade::onUpdate() {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Ads;
+struct AdWords;
 class Engine;
 class GameObject;
 
@@ -35,6 +36,8 @@ GameObject& createAdOverlay(Engine& engine);
 // Shows and hides the parts of the overlay to match `content`. The whole overlay goes
 // inactive when nothing shows, so its camera costs nothing then.
 void showAdContent(GameObject& overlay, const AdOverlayContent& content);
+// Writes the overlay's words (the consent's as given).
+void writeAdWords(GameObject& overlay, const AdWords& words, bool personalised);
 
 // On the interstitial's backdrop: closes the interstitial by a tap once it has shown for
 // Ads::kInterstitialTapAfter real seconds, and by itself after Ads::kInterstitialShownFor.

@@ -88,6 +88,12 @@ void Ads::closeInterstitial(std::string_view reason) {
   refreshOverlay();
 }
 
+void Ads::setWords(AdWords words) {
+  words_ = std::move(words);
+  GameObject* overlay = overlay_.get();
+  if (overlay && !overlay->destroyPending()) writeAdWords(*overlay, words_, consent_);
+}
+
 void Ads::refreshOverlay() {
   AdOverlayContent content{bannerShown(), consent_, interstitialShown(), nativeShown_};
   GameObject* overlay = overlay_.get();
@@ -99,6 +105,7 @@ void Ads::refreshOverlay() {
     overlay_ = overlay;
   }
   showAdContent(*overlay, content);
+  writeAdWords(*overlay, words_, consent_);
   // Placed now, so a call made outside a frame is already where the next draw puts it.
   engine_.ui().layoutCanvases();
 }

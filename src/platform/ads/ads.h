@@ -20,6 +20,16 @@ struct AdArt {
   std::string interstitialCard;  // the interstitial's card, 760 x 532
 };
 
+// The stand-in's own words on its pictures. English to begin with; a game gives them in the
+// player's language.
+struct AdWords {
+  std::string sponsored = "Sponsored";  // the native ad's tag
+  std::string action = "Try it";        // the native ad's button
+  std::string closeHint = "tap to close";
+  std::string personalised = "personalised";  // the consent, small on the banner
+  std::string nonPersonalised = "non-personalised";
+};
+
 // A banner view made by the advertising service; 0 is the empty view.
 struct BannerView {
   int id = 0;
@@ -72,6 +82,9 @@ class Ads {
 
   void setArt(AdArt art) { art_ = std::move(art); }
   const AdArt& art() const { return art_; }
+  // Rewrites the words at once, also on pictures already shown.
+  void setWords(AdWords words);
+  const AdWords& words() const { return words_; }
 
   // The overlay object (empty until something was shown, or after it was destroyed).
   ObjectRef overlay() const { return overlay_; }
@@ -100,6 +113,7 @@ class Ads {
   std::vector<std::string> calls_;
   ObjectRef overlay_;
   AdArt art_;
+  AdWords words_;
 };
 
 }  // namespace engine

@@ -173,6 +173,17 @@ TEST_F(AnsweredAdsTest, TheNativeAdSaysWhatItIsAndWhatItsButtonDoes) {
     if (const Text* text = child->get<Text>(); text && child->activeInHierarchy())
       words.push_back(text->text);
   EXPECT_EQ(words, (std::vector<std::string>{"Sponsored", "Try it"}));
+
+  // In the game's words, also on the pictures already shown.
+  AdWords german;
+  german.sponsored = "Anzeige";
+  german.action = "Ausprobieren";
+  german.personalised = "personalisiert";
+  ads.setWords(german);
+  words.clear();
+  for (GameObject* child : part("AdsNativeAd")->children())
+    if (const Text* text = child->get<Text>()) words.push_back(text->text);
+  EXPECT_EQ(words, (std::vector<std::string>{"Anzeige", "Ausprobieren"}));
 }
 
 TEST_F(AnsweredAdsTest, HidingEverythingPutsTheOverlayAway) {
