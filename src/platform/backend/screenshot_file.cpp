@@ -5,6 +5,10 @@
 
 #include "platform/log/log.h"
 
+#ifdef ICECREAM_QUICK_PNG
+#include "platform/backend/png_writer.h"
+#endif
+
 namespace engine {
 
 bool savePng(SDL_Surface* surface, const std::string& path, Log& log) {
@@ -16,11 +20,15 @@ bool savePng(SDL_Surface* surface, const std::string& path, Log& log) {
     log.error("cannot write a screenshot without a file name");
     return false;
   }
-  if (IMG_SavePNG(surface, path.c_str()) != 0) {
-    log.error("cannot write the screenshot '" + path + "': " + SDL_GetError());
-    return false;
-  }
-  return true;
+  std::string why;
+#ifdef ICECREAM_QUICK_PNG
+  bool written = writePngQuickly(surface, path, why);
+#else
+  bool written = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!written) why = SDL_GetError();
+#endif
+  if (!written) log.error("cannot write the screenshot '" + path + "': " + why);
+  return written;
 }
 
 }  // namespace engine
