@@ -76,7 +76,12 @@ int PictureCache::rasterWidth(float pixels) {
   // Clamped as a float first: a zero, huge or NaN size (a collapsed or runaway scale) must not
   // overflow the conversion.
   if (!(pixels > 1)) pixels = 1;
-  int px = static_cast<int>(std::ceil(std::min(pixels, static_cast<float>(kMaxRasterSide))));
+  // A size a hair over a whole pixel is float error from a chain of scales (800.0001 px times an
+  // aspect of 2.4 for a 1920 px background); taken at face value it would cost the next step up,
+  // 2048 x 854 instead of 1920 x 800.
+  constexpr float kScaleNoise = 1.0f / 64;
+  int px = static_cast<int>(std::ceil(std::min(pixels, static_cast<float>(kMaxRasterSide)) - kScaleNoise));
+  px = std::max(px, 1);
   int step = std::max(16, highestPowerOfTwoAtMost(px) / 8);
   return std::min(kMaxRasterSide, (px + step - 1) / step * step);
 }
