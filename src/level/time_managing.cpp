@@ -134,7 +134,9 @@ void TimeManaging::levelWon() {
     if (auto* emitter = confetti->get<engine::ParticleEmitter>()) emitter->play();
   LevelComplete.setActive(true);
   PauseButton.setActive(false);
-  engine().settings().setInt(levelKey(GameManager::Instance(engine()).lv + 1), 1);
+  // The next level opens; the last level has none, and a flag for it would be a stray key.
+  if (int next = GameManager::Instance(engine()).lv + 1; next <= kLevelCount)
+    engine().settings().setInt(levelKey(next), 1);
   destroyEveryCustomer();
 }
 

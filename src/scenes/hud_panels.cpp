@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "presentation/blink_effect.h"
+#include "presentation/dialog_entrance.h"
 #include "scenes/hud_parts.h"
 #include "scenes/menu_parts.h"
 #include "state/player_choices.h"
@@ -43,13 +44,18 @@ GameObject& addDialog(World& world, GameObject& canvas, const std::string& name,
   return dialog;
 }
 
-// Stars pop in one after another with a little overshoot (none with reduced motion).
-std::shared_ptr<engine::AnimatorController> starsPopIn(int count, bool calm) {
+// The win panel comes in once the last delivery's "+N" has risen into the coin balance.
+constexpr float kWinPanelDelay = 1.1f;
+
+// Stars pop in one after another with a little overshoot (none with
+// reduced motion), once the card is in (`after` seconds).
+std::shared_ptr<engine::AnimatorController> starsPopIn(int count, float after, bool calm) {
   auto controller = std::make_shared<engine::AnimatorController>();
   engine::AnimationState pop;
   pop.name = "StarsPopIn";
   pop.loop = false;
-  constexpr float kFirst = 0.25f, kEach = 0.35f, kRise = 0.22f, kSettle = 0.14f;
+  constexpr float kEach = 0.35f, kRise = 0.22f, kSettle = 0.14f;
+  const float kFirst = after + 0.25f;
   pop.length = kFirst + kEach * static_cast<float>(count - 1) + kRise + kSettle;
   for (int i = 0; i < count; ++i) {
     engine::AnimationTrack scale;
@@ -113,7 +119,8 @@ void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& lev
     sparkle.add<BlinkEffect>();
   }
   auto& pop = stars.add<engine::Animator>();
-  pop.controller = starsPopIn(3, world.hasEngine() && reducedMotionOn(world.engine().settings()));
+  const bool calm = world.hasEngine() && reducedMotionOn(world.engine().settings());
+  pop.controller = starsPopIn(3, kWinPanelDelay + DialogEntrance::kPopSeconds, calm);
   pop.setEnabled(false);  // the win switches it on
   level.Stars = stars;
 
@@ -134,6 +141,14 @@ void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& lev
                        level, "UgradeBtn");
   menu::addCaptionButton(world, *card, "NextButton", "go", "complete.next", {175, -165}, {250, 104}, level,
                          "NextButton", "icon_next");
+  // Last, once the card holds everything: parts made under a card of scale 0 would keep it.
+  auto& entrance = dialog.add<DialogEntrance>();
+  entrance.shade = *dialog.child(0);
+  entrance.card = *card;
+  entrance.shadeAlpha = dialog.child(0)->get<engine::Image>()->color.a;
+  entrance.delaySeconds = kWinPanelDelay;
+  entrance.calm = calm;
+  entrance.show(0);  // hidden until it comes in
   level.LevelComplete = dialog;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "presentation/seam_underlay.h"
 #include "scenes/game_scenes.h"
 #include "scenes/menu_parts.h"
 #include "state/game_ids.h"
@@ -73,6 +74,10 @@ GameObject& buildLoadingScreen(World& world, GameObject& canvas, SelectionScene&
   menu::addImage(world, loading, "LoadingBarBack", "loading_bar_back", kBarAt,
                  {kBarLength, 0.6f * kBarScale});
 
+  // Beneath the fill, so no hairline between its slices shows the dark track.
+  GameObject& underlay = world.create("FillingBarUnderlay", &loading);
+  underlay.add<engine::Image>();
+  auto& seams = underlay.add<SeamUnderlay>();
   // The bar's width is counted in its own units (9.6 when full), drawn 70 pixels each, and it
   // grows to the right from the left end of its track.
   GameObject& bar = world.create("FillingBar", &loading);
@@ -80,10 +85,14 @@ GameObject& buildLoadingScreen(World& world, GameObject& canvas, SelectionScene&
   bar.setLocalScale({kBarScale, kBarScale, 1});
   auto& fill = bar.add<engine::Image>();
   fill.sprite = menu::sprite("loading_bar_fill", {SelectionScene::kFullBarWidth, 0.6f});
-  fill.sprite.sliceLeft = fill.sprite.sliceRight = 0.03f;
+  // The ends' slices hold the whole round end (radius 0.3 of the 9.6 units).
+  fill.sprite.sliceLeft = fill.sprite.sliceRight = 0.035f;
   fill.drawMode = engine::DrawMode::Sliced;
   fill.size = {0, 0.6f};
   fill.raycastTarget = false;
+  seams.source = &fill;
+  seams.inset = 0.3f;
+  seams.follow();  // drawn as the fill from the first frame
   loading.setActive(false);
   selection.LoadingBg = loading;
   selection.FillingBar = bar;

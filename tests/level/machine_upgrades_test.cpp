@@ -111,6 +111,7 @@ TEST_F(MachineUpgradeTest, ClosingTheShopOverTheCompletePanelKeepsThePictureUnti
   settings().setInt(game::kBalanceKey, 650);
   startLevel(3, 200, 0);
   ASSERT_TRUE(shown("LevelComplete"));
+  wait(1.5f);  // the panel comes in
   ASSERT_TRUE(tap("UpgradeFromComplete"));
   ASSERT_TRUE(tap("Mac2"));
   ASSERT_TRUE(tap("ShopClose"));

@@ -15,6 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "state/game_ids.h"
+#include "state/settings_keys.h"
 
 using gametest::LevelScenario;
 
@@ -123,7 +124,14 @@ TEST_F(LevelClockTest, ReachingTheTargetWinsWithPanelStarsSoundConfettiAndTheNex
   EXPECT_EQ(count("30 = total_coin30= Numberof coins"), 1);
   engine::GameObject* stars = find("Stars");
   EXPECT_TRUE(stars->get<engine::Animator>()->enabled());
-  wait(2);
+  // The panel waits for the last reward to land, comes in, then the stars pop in.
+  engine::GameObject* card = find("LevelCompleteCard");
+  EXPECT_FLOAT_EQ(card->localScale().x, 0);
+  wait(1.0f);
+  EXPECT_FLOAT_EQ(card->localScale().x, 0);
+  wait(0.6f);
+  EXPECT_FLOAT_EQ(card->localScale().x, 1);
+  wait(1.6f);
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(stars->child(i)->localScale().x, 1) << "star " << i + 1;
   EXPECT_EQ(find("EarnedCoins")->get<engine::Text>()->text, "+30 coins");
 }
@@ -132,6 +140,12 @@ TEST_F(LevelClockTest, TargetOfZeroIsWonAtOnce) {
   startLevel(5, 100, 0);
   EXPECT_TRUE(shown("LevelComplete"));
   EXPECT_EQ(settings().getInt("Button6"), 1);
+}
+
+TEST_F(LevelClockTest, WinningTheLastLevelOpensNoLevelBeyondIt) {
+  startLevel(game::kLevelCount, 100, 0);
+  EXPECT_TRUE(level().won());
+  EXPECT_FALSE(settings().hasKey(game::levelKey(game::kLevelCount + 1)));
 }
 
 TEST_F(LevelClockTest, TimeRunningOutLosesWithTheFailedPanel) {

@@ -83,6 +83,19 @@ TEST_F(SelectionTest, BarGrowsFromItsLeftEnd) {
   float width = selection().barWidth();
   EXPECT_GT(width, 4.0f);
   EXPECT_NEAR(bar->localPosition().x - width * 0.5f * bar->localScale().x, leftEnd, 0.01f);
+  // Beneath it, drawn first, an unsliced copy of the fill stands in the same place, short of
+  // the round ends but over the borders of their slices.
+  engine::GameObject* under = find("FillingBarUnderlay");
+  ASSERT_NE(under, nullptr);
+  EXPECT_LT(under->siblingIndex(), bar->siblingIndex());
+  auto* fill = bar->get<engine::Image>();
+  auto* copy = under->get<engine::Image>();
+  EXPECT_EQ(copy->sprite.picture, fill->sprite.picture);
+  EXPECT_EQ(copy->drawMode, engine::DrawMode::Simple);
+  EXPECT_FLOAT_EQ(under->localPosition().x, bar->localPosition().x);
+  float fromEnd = (fill->size.x - copy->size.x) * 0.5f;
+  EXPECT_GT(fromEnd, 0.0f);
+  EXPECT_LT(fromEnd, fill->sprite.sliceLeft * fill->sprite.size.x);
 }
 
 TEST_F(SelectionTest, LoadsInTurnShowInterstitialsTwoThreeOneTwo) {
@@ -140,6 +153,7 @@ TEST_F(SelectionTest, WonLevelUnlocksTheNextButtonOnTheNextVisit) {
   step(2);
   ASSERT_TRUE(shown("LevelComplete"));
   EXPECT_EQ(settings().getInt("Button3"), 1);
+  wait(1.5f);  // the panel comes in after the last reward
   ASSERT_TRUE(tap("NextButton"));
   step(2);
   ASSERT_EQ(world().currentScene(), game::kLevelSelectionScene);

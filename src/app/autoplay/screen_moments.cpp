@@ -106,7 +106,7 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
       still("topped", topped, 1.2f),
       still("impatient", impatient, 0.8f),
       still("angry", showing("AngryLeave"), 0.3f),
-      still("win", showing("LevelComplete"), 1.5f),
+      still("win", showing("LevelComplete"), 3.0f),  // the panel comes in after the last reward
       still("lose", showing("LevelFailed"), 1.5f),
       strip("mixing", mixing, 12, 0.08f),
       strip("delivery", delivering, 12, 0.12f),

@@ -96,7 +96,9 @@ GameObject* UiSystem::elementAt(Vec2 screen) const {
     std::vector<GameObject*> elements = canvasElementsInDrawOrder(**c);
     for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
       if (!takesPress(**e)) continue;
-      if (std::optional<Rect> rect = uiRectOf(**e); rect && rect->contains(point)) return *e;
+      // An element drawn at no size (scaled to nothing while it comes in) takes no press.
+      std::optional<Rect> rect = uiRectOf(**e);
+      if (rect && rect->max.x > rect->min.x && rect->max.y > rect->min.y && rect->contains(point)) return *e;
     }
   }
   return nullptr;

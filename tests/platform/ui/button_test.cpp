@@ -112,6 +112,16 @@ TEST_F(ButtonTest, DisabledButtonComponentIgnoresPressesWhileStillDrawn) {
   EXPECT_EQ(play.stateTint(), (Color{1, 1, 1, 1}));  // not greyed: it looks as usual
 }
 
+TEST_F(ButtonTest, AButtonScaledToNothingTakesNoPressAtItsCentre) {
+  play.bind(menuListener, "play");
+  play.gameObject().setLocalScale({0, 0, 1});  // a dialog card still to come in
+  tap(onPlay);
+  EXPECT_FALSE(clicked());
+  play.gameObject().setLocalScale({1, 1, 1});
+  tap(onPlay);
+  EXPECT_TRUE(clicked());
+}
+
 TEST_F(ButtonTest, ButtonSwitchedOffWhileHeldDoesNotClick) {
   play.bind(menuListener, "play");
   press(onPlay);
