@@ -1,6 +1,5 @@
 #include "platform/storage/file_store.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-
-#include "platform/storage/regular_file.h"
 
 namespace engine {
 namespace {
@@ -29,9 +26,9 @@ std::string parentFolder(const std::string& path) {
 // Owns a descriptor so that every early return closes it.
 class Descriptor {
  public:
-  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(SystemCalls& calls, int fd) : calls_(calls), fd_(fd) {}
   ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) calls_.close(fd_);
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
@@ -40,26 +37,27 @@ class Descriptor {
   bool valid() const { return fd_ >= 0; }
   // Some file systems report a failed write only when the file is closed, so that result counts.
   bool closeChecked() {
-    const int result = ::close(fd_);
+    const int result = calls_.close(fd_);
     fd_ = -1;
     return result == 0;
   }
 
  private:
+  SystemCalls& calls_;
   int fd_;
 };
 
-int openRetrying(const std::string& path, int flags, mode_t mode = 0) {
+int openRetrying(SystemCalls& calls, const std::string& path, int flags, mode_t mode = 0) {
   int fd = -1;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    fd = calls.open(path, flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+bool writeAll(SystemCalls& calls, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t written = calls.write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -69,37 +67,37 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool syncRetrying(int fd) {
-  while (::fsync(fd) != 0) {
+bool syncRetrying(SystemCalls& calls, int fd) {
+  while (calls.fsync(fd) != 0) {
     if (errno != EINTR) return false;
   }
   return true;
 }
 
 // A rename or a new entry is only safe from a power cut once the folder holding it is synced.
-bool syncFolder(const std::string& folder, std::string& error) {
-  Descriptor fd(openRetrying(folder, O_RDONLY | O_DIRECTORY));
+bool syncFolder(SystemCalls& calls, const std::string& folder, std::string& error) {
+  Descriptor fd(calls, openRetrying(calls, folder, O_RDONLY | O_DIRECTORY));
   if (!fd.valid()) {
     error = describeFailure("cannot open the folder", folder, errno);
     return false;
   }
   // A few file systems cannot sync folders at all; there is nothing more to do on those.
-  if (!syncRetrying(fd.get()) && errno != EINVAL && errno != ENOTSUP) {
+  if (!syncRetrying(calls, fd.get()) && errno != EINVAL && errno != ENOTSUP) {
     error = describeFailure("cannot flush the folder", folder, errno);
     return false;
   }
   return true;
 }
 
-bool writeDurably(const std::string& path, std::string_view bytes, std::string& error) {
+bool writeDurably(SystemCalls& calls, const std::string& path, std::string_view bytes, std::string& error) {
   // A new file of our own or nothing: never through a link planted under the name, never into a
   // file that is already there.
-  Descriptor fd(openRetrying(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644));
+  Descriptor fd(calls, openRetrying(calls, path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644));
   if (!fd.valid()) {
     error = describeFailure("cannot create", path, errno);
     return false;
   }
-  if (!writeAll(fd.get(), bytes) || !syncRetrying(fd.get()) || !fd.closeChecked()) {
+  if (!writeAll(calls, fd.get(), bytes) || !syncRetrying(calls, fd.get()) || !fd.closeChecked()) {
     error = describeFailure("cannot write", path, errno);
     return false;
   }
@@ -119,24 +117,19 @@ std::string temporaryNameFor(const std::string& path) {
 
 // Temporary files of writes that a crash stopped (older builds used one fixed name); only the link or file
 // itself goes, never what a link points to.
-void removeStaleTemporaries(const std::string& path) {
+void removeStaleTemporaries(SystemCalls& calls, const std::string& path) {
   const std::string prefix = fileName(path) + std::string(kTemporaryInfix);
   const std::string olderBuildsName = fileName(path) + ".tmp";
   const std::string folder = parentFolder(path);
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.starts_with(prefix) || name == olderBuildsName) ::unlink((folder + "/" + name).c_str());
-  }
-  ::closedir(dir);
+  for (const std::string& name : calls.folderEntries(folder))
+    if (name.starts_with(prefix) || name == olderBuildsName) calls.unlink(folder + "/" + name);
 }
 
-bool makeOneFolder(const std::string& folder, std::string& error) {
-  if (::mkdir(folder.c_str(), 0755) == 0) return syncFolder(parentFolder(folder), error);
+bool makeOneFolder(SystemCalls& calls, const std::string& folder, std::string& error) {
+  if (calls.mkdir(folder, 0755) == 0) return syncFolder(calls, parentFolder(folder), error);
   const int mkdirError = errno;
   struct stat info {};
-  if (mkdirError == EEXIST && ::stat(folder.c_str(), &info) == 0) {
+  if (mkdirError == EEXIST && calls.stat(folder, info) == 0) {
     if (S_ISDIR(info.st_mode)) return true;
     error = "'" + folder + "' exists but is not a folder";
     return false;
@@ -152,7 +145,7 @@ std::optional<std::string> PosixFileStore::read(const std::string& path, std::si
   // A longer file gives its start; the caller tells that from a file of exactly maxBytes by asking
   // for a byte more than it accepts.
   std::string bytes;
-  const FileRead outcome = readRegularFile(path, maxBytes, bytes);
+  const FileRead outcome = calls_.readFile(path, maxBytes, bytes);
   if (outcome.ok() || outcome.result == FileReadResult::TooLarge) return bytes;
   error = outcome.problem;
   return std::nullopt;
@@ -161,27 +154,27 @@ std::optional<std::string> PosixFileStore::read(const std::string& path, std::si
 bool PosixFileStore::writeAtomic(const std::string& path, std::string_view bytes, std::string& error) {
   // The new bytes go to a file next to the target (same file system, so the rename is atomic)
   // and are on disk before the rename makes them visible under the real name.
-  if (cleanedPaths_.insert(path).second) removeStaleTemporaries(path);
+  if (cleanedPaths_.insert(path).second) removeStaleTemporaries(calls_, path);
   const std::string temporary = temporaryNameFor(path);
-  if (!writeDurably(temporary, bytes, error)) {
-    ::unlink(temporary.c_str());
+  if (!writeDurably(calls_, temporary, bytes, error)) {
+    calls_.unlink(temporary);
     return false;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (calls_.rename(temporary, path) != 0) {
     error = describeFailure("cannot replace", path, errno);
-    ::unlink(temporary.c_str());
+    calls_.unlink(temporary);
     return false;
   }
-  return syncFolder(parentFolder(path), error);
+  return syncFolder(calls_, parentFolder(path), error);
 }
 
 bool PosixFileStore::exists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
+  return calls_.stat(path, info) == 0;
 }
 
 bool PosixFileStore::rename(const std::string& from, const std::string& to, std::string& error) {
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (calls_.rename(from, to) == 0) return true;
   error = "cannot rename '" + from + "' to '" + to + "': " + std::strerror(errno);
   return false;
 }
@@ -193,7 +186,7 @@ bool PosixFileStore::makeDirectories(const std::string& path, std::string& error
   }
   // Each missing level is created (and made durable) from the top down, like `mkdir -p`.
   for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
-    if (!makeOneFolder(path.substr(0, end), error)) return false;
+    if (!makeOneFolder(calls_, path.substr(0, end), error)) return false;
     if (end == std::string::npos) return true;
   }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/system_calls.h"
+
 namespace engine {
 
 // The few file operations the settings store needs. Kept this small on purpose: a browser build
@@ -37,6 +39,8 @@ inline constexpr std::string_view kTemporaryInfix = ".tmp-";
 
 class PosixFileStore final : public FileStore {
  public:
+  explicit PosixFileStore(SystemCalls& calls = SystemCalls::real()) : calls_(calls) {}
+
   std::optional<std::string> read(const std::string& path, std::size_t maxBytes, std::string& error) override;
   bool writeAtomic(const std::string& path, std::string_view bytes, std::string& error) override;
   bool exists(const std::string& path) override;
@@ -44,6 +48,7 @@ class PosixFileStore final : public FileStore {
   bool makeDirectories(const std::string& path, std::string& error) override;
 
  private:
+  SystemCalls& calls_;
   std::set<std::string> cleanedPaths_;  // files whose stale temporaries are gone this run
 };
 
