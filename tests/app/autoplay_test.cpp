@@ -121,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Straight into level 1.
         SkilledStart{"InLevelOne", "--scene 2 --level 1", 100, {1}, "Button2"},
+        // On a 21:9 screen, which sees more of the parlour and of each station.
+        SkilledStart{
+            "InLevelOneAtTwentyOneByNine", "--scene 2 --level 1 --size 2560x1080", 100, {1}, "Button2"},
         // From the main menu: consent, play, the level selection and its advert, then on to the next level.
         SkilledStart{"FromTheMainMenu", "", 240, {1, 2}, "Button3"}),
     [](const ::testing::TestParamInfo<SkilledStart>& info) { return info.param.name; });
