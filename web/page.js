@@ -81,6 +81,23 @@
     }
   }
 
+  // A notch or rounded corners: only CSS knows how much of each edge they hide
+  // (env(safe-area-inset-*), which the viewport's viewport-fit=cover turns on). A hidden probe
+  // padded by them is read and its values, CSS pixels like the touches, go to the game, which
+  // keeps its top bar and corner buttons inside.
+  const insetProbe = document.createElement("div");
+  insetProbe.style.cssText = "position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;" +
+    "padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)";
+  function passSafeArea() {
+    if (!Module.ccall) return;
+    if (!insetProbe.isConnected) document.body.appendChild(insetProbe);
+    const s = getComputedStyle(insetProbe);
+    const px = (v) => Math.max(0, parseFloat(v) || 0);
+    Module.ccall("icecream_set_safe_area", null, ["number", "number", "number", "number"],
+                 [px(s.paddingLeft), px(s.paddingTop), px(s.paddingRight), px(s.paddingBottom)]);
+  }
+  ["resize", "orientationchange"].forEach((t) => window.addEventListener(t, () => setTimeout(passSafeArea, 100)));
+
   window.Module = {
     canvas: $("canvas"),
     preRun: [mountSaves],
@@ -98,6 +115,7 @@
     },
     icecreamShown() {
       show("loading", false);
+      passSafeArea();
       window.icecreamFirstFrameAt = performance.now();
       // The offline copy downloads every file again: only once the game is up, so that on a first
       // visit it does not share the line with the game's own download.

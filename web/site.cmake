@@ -1,9 +1,10 @@
 # The browser build's game: icecream.js + icecream.wasm + icecream.data (the game's data, packed
 # at /assets where the game looks beside its "executable"), for the page in web/ that
 # scripts/web.sh puts around them.
-# The probe answers only the page, so nothing in the game refers to it: it joins the executable
-# itself, where the linker keeps its exported functions.
-add_executable(icecream src/app/web/browser_main.cpp src/app/web/browser_probe.cpp)
+# The probe answers only the page and the safe area comes only from it, so nothing in the game
+# refers to them: they join the executable itself, where the linker keeps their exported functions.
+add_executable(icecream src/app/web/browser_main.cpp src/app/web/browser_probe.cpp
+                        src/app/web/browser_safe_area.cpp)
 target_compile_options(icecream PRIVATE ${WARNINGS})
 target_link_libraries(icecream PRIVATE game)
 

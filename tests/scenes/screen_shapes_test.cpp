@@ -131,6 +131,10 @@ TEST_P(ScreenShapes, MainMenuButtonsAreWholeApartAndPressableOverAFullBackground
   expectNoTwoOverlap(buttons);
   expectATapAtTheCentrePresses(buttons);
   expectToCoverTheScreen("MenuBackground");
+  // The advert's shade, shown between levels, too.
+  ads().showInterstitial(1);
+  step();
+  expectToCoverTheScreen("AdsBackdrop");
 }
 
 TEST_P(ScreenShapes, LevelSelectionKeepsItsTopBarAtTheEdgesAndEveryTileReachable) {

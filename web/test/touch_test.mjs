@@ -146,6 +146,25 @@ try {
     await shot("04-level-1");
   });
 
+  await check("a notch's safe area keeps the top bar inside it", async () => {
+    // Headless Chromium has no notch: the page's own call passed zeros; this one passes what a
+    // phone with its notch on the left would, then zeros again.
+    const inset = (l, t, r, b) => page.evaluate((v) => Module.ccall("icecream_set_safe_area", null,
+      ["number", "number", "number", "number"], v), [l, t, r, b]);
+    const before = await until("the clock on screen", () => locate("ClockPill"));
+    await inset(44, 0, 0, 21);
+    await until("the clock 44 pixels further in", async () => {
+      const at = await locate("ClockPill");
+      return at && Math.abs(at[0] - before[0] - 44) < 1.5;
+    });
+    await shot("04-level-1-notch");
+    await inset(0, 0, 0, 0);
+    await until("the clock back at its edge", async () => {
+      const at = await locate("ClockPill");
+      return at && Math.abs(at[0] - before[0]) < 1.5;
+    });
+  });
+
   await check("an order is taken by touching a customer", async () => {
     // Customers sit anywhere along the parlour, often outside the view: a finger drags the
     // parlour towards one before tapping it, as a player would.

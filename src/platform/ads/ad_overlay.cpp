@@ -94,7 +94,8 @@ void addInterstitial(World& world, GameObject& canvas, const AdArt& art) {
   GameObject& group = part(world, "AdsInterstitial", canvas, {0, 0});
   GameObject& backdrop = part(world, "AdsBackdrop", group, {0, 0});
   Image& dim = backdrop.add<Image>();
-  dim.size = {1200, 800};
+  // As wide as the widest screen the game fills (12:5) at the canvas's 800 height.
+  dim.size = {1920, 800};
   dim.color = kDim;
   dim.raycastTarget = true;
   // The card and its hint let presses through to the backdrop, which decides about them.
