@@ -23,16 +23,17 @@ BUILD_DIR=build-sanitize ./scripts/build.sh -DICECREAM_SANITIZE=ON -DICECREAM_BE
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-# Three simulated minutes of random play from the main menu, in both builds; exit code 5 means a
-# rule of the game broke (scripts/monkey.sh replays a seed and plays longer).
-for b in build build-sanitize; do
-  d=$(mktemp -d)
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$b/icecream" --headless --quiet --data-dir "$d" --monkey 180 --seed 1
-  rm -rf "$d"
-done
+# Random play from the main menu with the game's rules checked every frame; exit code 5 means a
+# rule broke. Rules have broken only after 35k to 78k frames, so six seeds play ten simulated
+# minutes (36k frames) each in the release build, two at a time, and the slower sanitizer build
+# plays two seeds for three minutes side by side. scripts/monkey.sh replays a seed; its --long
+# form plays for hours.
+san_env=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+BUILD_DIR=build MONKEY_PREBUILT=1 MONKEY_JOBS=2 ./scripts/monkey.sh 600 1 2 3 4 5 6
+env "${san_env[@]}" BUILD_DIR=build-sanitize MONKEY_PREBUILT=1 MONKEY_JOBS=2 ./scripts/monkey.sh 180 1 2
 
-# A short fuzz run of the file and script readers in build-fuzz/ (clang); scripts/fuzz.sh runs longer.
+# A short fuzz run (20 s each) of the readers of settings files, script lines, pictures, sounds and
+# the command line in build-fuzz/ (clang); scripts/fuzz.sh runs longer.
 ./scripts/fuzz.sh 20
 
 # The browser build and its touch test in headless Chromium, after the native tests. The wasm

@@ -137,8 +137,10 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
     else
       SDL_SetError("no <svg> element in the file");
   } else {
+    // Only PNG: SDL_image would otherwise guess among a dozen formats the game never ships, each
+    // a parser a stray or hostile file could reach.
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-    natural = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    natural = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
   }
   if (!natural || natural->w <= 0 || natural->h <= 0) {
     assets_.log().warning("cannot decode picture '" + file.path + "' (" + SDL_GetError() +

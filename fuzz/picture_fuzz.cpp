@@ -1,0 +1,57 @@
+// Feeds arbitrary bytes to the picture readers the game uses: the size an SVG declares (read by
+// our own code, which decides how large a picture is drawn) and SDL_image, which decodes SVG and
+// PNG files from the asset folders, where a player or a broken copy can put anything. A picture
+// must decode or be refused, never crash or overrun, and a size the game reads must be a sane one.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string_view>
+
+#include "platform/render/svg_size.h"
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "picture fuzz: %s\n", what);
+  std::abort();
+}
+
+// The game rasterises an SVG at its drawn size; a small one keeps each run quick.
+constexpr int kDrawnWidth = 48;
+
+void decode(const std::uint8_t* data, std::size_t size, bool asSvg) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return;
+  SDL_Surface* surface = asSvg ? IMG_LoadSizedSVG_RW(rw, kDrawnWidth, 0) : IMG_LoadTyped_RW(rw, 0, "PNG");
+  SDL_RWclose(rw);
+  // A picture of no size is refused by the game as undecodable, like no picture at all.
+  if (surface) SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  IMG_Init(IMG_INIT_PNG);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (const auto declared = engine::declaredSvgSize(std::span(data, size))) {
+    if (!std::isfinite(declared->x) || !std::isfinite(declared->y) || declared->x <= 0 || declared->y <= 0)
+      fail("an SVG's declared size was read as zero, negative or not finite");
+  }
+  // As the game does: text without an <svg> element never reaches the SVG parser (SDL_image
+  // leaks what it parsed then), anything else goes to the PNG decoder and only to that.
+  const bool svg = !text.empty() && text.front() == '<';
+  if (svg && text.find("<svg") == std::string_view::npos) return 0;
+  decode(data, size, svg);
+  return 0;
+}

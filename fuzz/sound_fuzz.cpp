@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to the sound readers the game uses: our own WAV header reader (which
+// tells the length of a clip) and SDL_mixer, which decodes the WAV and OGG files from the asset
+// folders. A sound must load or be refused, never crash, and a length the game reads must be a
+// number it can wait for.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+#include "platform/audio/wav_length.h"
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "sound fuzz: %s\n", what);
+  std::abort();
+}
+
+bool mixerOpen = false;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // No sound card is needed to decode: the dummy driver takes the mixer's output.
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) return 0;
+  Mix_Init(MIX_INIT_OGG);
+  mixerOpen = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const engine::WavLength length = engine::readWavLength(std::span(data, size));
+  if (length.ok() && (!std::isfinite(length.seconds) || length.seconds < 0))
+    fail("a WAV length was read as negative or not finite");
+  if (!length.ok() && length.problem.empty()) fail("a refused WAV gave no reason");
+  if (!mixerOpen) return 0;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return 0;
+  if (Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1)) Mix_FreeChunk(chunk);
+  return 0;
+}
