@@ -9,8 +9,8 @@
 #   --long   the long form, for hunting rare faults by hand: 3 simulated hours (10800 s) on each
 #            of the seeds that once broke a rule (1009, 5016) and on four new ones. Rules have
 #            broken only after 35k to 78k frames (10 to 22 simulated minutes), which CI's shorter
-#            rounds may not reach. A 3-hour round takes a few minutes of CPU in a release build
-#            (configure BUILD_DIR with -DCMAKE_BUILD_TYPE=Release) and far longer under the sanitizers.
+#            rounds may not reach. A 3-hour round (648k frames) takes about 15 s of CPU in the
+#            default build and several times that under the sanitizers (BUILD_DIR=build-sanitize).
 # Environment: BUILD_DIR picks the build folder (default build); MONKEY_JOBS how many rounds run
 # at once (default: the number of cores); MONKEY_PREBUILT=1 plays the binary already in BUILD_DIR
 # without setting up or building (the test command does that); ASAN_OPTIONS and UBSAN_OPTIONS
