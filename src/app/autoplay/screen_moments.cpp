@@ -1,5 +1,6 @@
 #include "app/autoplay/screen_moments.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -79,10 +80,17 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
     engine::GameObject* completion = e.world().find("OrderCompletion");
     return viewIs(e, "FillingCamera") && completion != nullptr && completion->localPosition().x < 1000;
   };
-  // A customer kept waiting shows a cross face.
+  // A customer kept waiting shows a cross face, seen at the counter (well inside the view, not
+  // somewhere along the counter out of sight).
   auto impatient = [](Engine& e) {
+    engine::Camera* camera = e.mainCamera();
+    if (!viewIs(e, "CustomerCamera") || anyPanel(e)) return false;
+    float middle = camera->gameObject().position().x;
+    float reach = camera->viewWidth() * 0.5f - 0.8f;  // the whole customer, not half of it
     for (int look = 1; look <= 4; ++look)
-      if (!objectsShowing(e, "art/cust" + std::to_string(look) + "_face_cross.svg").empty()) return true;
+      for (engine::GameObject* face :
+           objectsShowing(e, "art/cust" + std::to_string(look) + "_face_cross.svg"))
+        if (std::fabs(face->position().x - middle) < reach) return true;
     return false;
   };
   auto delivering = [](Engine& e) { return viewIs(e, "CustomerCamera") && iceCreamWaiting(e); };
@@ -104,7 +112,7 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
       still("mixing", mixing, 2.0f),
       still("filling", viewing("FillingCamera"), 1.6f),
       still("topped", topped, 1.2f),
-      still("impatient", impatient, 0.8f),
+      still("impatient", impatient, 0.15f),  // before the late ice cream reaches them
       still("angry", showing("AngryLeave"), 0.3f),
       still("win", showing("LevelComplete"), 3.0f),  // the panel comes in after the last reward
       still("lose", showing("LevelFailed"), 1.5f),
