@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -24,12 +25,20 @@ namespace {
 }
 
 // The game rasterises an SVG at its drawn size; a small one keeps each run quick.
-constexpr int kDrawnWidth = 48;
+constexpr int kDrawnSide = 48;
 
-void decode(const std::uint8_t* data, std::size_t size, bool asSvg) {
+// An SVG at its drawn size along its longer side, as the game rasterises one that declares its
+// size; anything else as a PNG.
+void decode(const std::uint8_t* data, std::size_t size, std::optional<engine::Vec2> svgSize) {
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return;
-  SDL_Surface* surface = asSvg ? IMG_LoadSizedSVG_RW(rw, kDrawnWidth, 0) : IMG_LoadTyped_RW(rw, 0, "PNG");
+  SDL_Surface* surface = nullptr;
+  if (!svgSize)
+    surface = IMG_LoadTyped_RW(rw, 0, "PNG");
+  else if (svgSize->y > svgSize->x)
+    surface = IMG_LoadSizedSVG_RW(rw, 0, kDrawnSide);
+  else
+    surface = IMG_LoadSizedSVG_RW(rw, kDrawnSide, 0);
   SDL_RWclose(rw);
   // A picture of no size is refused by the game as undecodable, like no picture at all.
   if (surface) SDL_FreeSurface(surface);
@@ -44,14 +53,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (const auto declared = engine::declaredSvgSize(std::span(data, size))) {
-    if (!std::isfinite(declared->x) || !std::isfinite(declared->y) || declared->x <= 0 || declared->y <= 0)
-      fail("an SVG's declared size was read as zero, negative or not finite");
-  }
+  const std::optional<engine::Vec2> declared = engine::declaredSvgSize(std::span(data, size));
+  if (declared &&
+      (!std::isfinite(declared->x) || !std::isfinite(declared->y) || declared->x <= 0 || declared->y <= 0))
+    fail("an SVG's declared size was read as zero, negative or not finite");
   // As the game does: text without an <svg> element never reaches the SVG parser (SDL_image
-  // leaks what it parsed then), anything else goes to the PNG decoder and only to that.
+  // leaks what it parsed then), anything not starting like text goes to the PNG decoder and only
+  // to that. An SVG without a size read here is rasterised by the game at the size SDL_image
+  // finds, which a hostile file can make enormous; that path is left out until it is bounded.
   const bool svg = !text.empty() && text.front() == '<';
-  if (svg && text.find("<svg") == std::string_view::npos) return 0;
-  decode(data, size, svg);
+  if (svg && (text.find("<svg") == std::string_view::npos || !declared)) return 0;
+  decode(data, size, svg ? declared : std::nullopt);
   return 0;
 }

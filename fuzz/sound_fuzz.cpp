@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,10 +37,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::WavLength length = engine::readWavLength(std::span(data, size));
+  // As the game does: the length from the file's first bytes and its size, reading on while the
+  // header says it runs further (here the input is the whole file).
+  const std::span<const unsigned char> file(data, size);
+  std::span<const unsigned char> head = file.first(std::min(size, engine::kWavHeadBytes));
+  engine::WavLength length = engine::readWavLength(head, size);
+  while (length.needBytes > head.size()) {
+    const std::span<const unsigned char> longer = file.first(std::min(size, length.needBytes));
+    if (longer.size() <= head.size()) break;
+    head = longer;
+    length = engine::readWavLength(head, size);
+  }
   if (length.ok() && (!std::isfinite(length.seconds) || length.seconds < 0))
     fail("a WAV length was read as negative or not finite");
-  if (!length.ok() && length.problem.empty()) fail("a refused WAV gave no reason");
+  if (!length.ok() && length.problem.empty() && length.needBytes <= head.size())
+    fail("a refused WAV gave no reason");
   if (!mixerOpen) return 0;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return 0;
