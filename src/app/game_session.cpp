@@ -55,8 +55,9 @@ void chooseLanguage(engine::Engine& e, engine::AssetLoader& assets, const Option
     code = game::languageForLocale(engine::systemLocale());
     from = "the system";
   }
-  game::Language::current().use(code, assets, e.log());
-  e.log().info("Language: " + game::Language::current().code() + ", from " + from);
+  game::Language& language = game::Language::of(e);
+  language.use(code, assets, e.log());
+  e.log().info("Language: " + language.code() + ", from " + from);
 }
 
 engine::Insets insetsOf(const Options& options) {
@@ -97,7 +98,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
   game::applyStoredMotion(e.settings(), e.particles());
   e.ads().setArt(gameAdArt());
   chooseLanguage(e, assets, options);
-  e.ads().setWords(game::advertWords());
+  e.ads().setWords(game::advertWords(e));
 
   engine::BackendResult backend;
   if (options.headless) {

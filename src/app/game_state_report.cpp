@@ -137,7 +137,7 @@ void reportSettings(engine::Engine& engine, engine::JsonWriter& json) {
 }  // namespace
 
 void reportGameState(engine::Engine& engine, engine::JsonWriter& json) {
-  json.field("language", game::Language::current().code());
+  json.field("language", game::Language::of(engine).code());
   reportGameManager(json, engine);
   reportOrders(json, engine);
   reportStations(engine.world(), json);

@@ -4,13 +4,13 @@
 
 namespace game {
 
-engine::AdWords advertWords() {
+engine::AdWords advertWords(engine::Engine& engine) {
   engine::AdWords words;
-  words.sponsored = tr("ads.sponsored");
-  words.action = tr("ads.action");
-  words.closeHint = tr("ads.close_hint");
-  words.personalised = tr("ads.personalised");
-  words.nonPersonalised = tr("ads.non_personalised");
+  words.sponsored = tr(engine, "ads.sponsored");
+  words.action = tr(engine, "ads.action");
+  words.closeHint = tr(engine, "ads.close_hint");
+  words.personalised = tr(engine, "ads.personalised");
+  words.nonPersonalised = tr(engine, "ads.non_personalised");
   return words;
 }
 

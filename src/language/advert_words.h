@@ -2,9 +2,13 @@
 
 #include "platform/ads/ads.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
-// The advertising stand-in's words in the player's language.
-engine::AdWords advertWords();
+// The advertising stand-in's words in the language of the engine it shows in.
+engine::AdWords advertWords(engine::Engine& engine);
 
 }  // namespace game

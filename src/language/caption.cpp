@@ -7,12 +7,13 @@
 namespace game {
 
 void Caption::onUpdate() {
-  if (shownGeneration_ != Language::current().generation()) apply();
+  if (shownGeneration_ != Language::of(engine()).generation()) apply();
 }
 
 void Caption::apply() {
-  shownGeneration_ = Language::current().generation();
-  if (auto* label = gameObject().get<engine::Text>()) label->text = fillPlaceholders(tr(key), arguments);
+  shownGeneration_ = Language::of(engine()).generation();
+  if (auto* label = gameObject().get<engine::Text>())
+    label->text = fillPlaceholders(tr(engine(), key), arguments);
 }
 
 }  // namespace game

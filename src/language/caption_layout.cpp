@@ -22,11 +22,11 @@ float letterCount(const std::string& text) {
 }  // namespace
 
 void CaptionLayout::onUpdate() {
-  if (shownGeneration_ != Language::current().generation()) apply();
+  if (shownGeneration_ != Language::of(engine()).generation()) apply();
 }
 
 void CaptionLayout::apply() {
-  shownGeneration_ = Language::current().generation();
+  shownGeneration_ = Language::of(engine()).generation();
   engine::Text* label = caption.get();
   if (!label) return;
   // The label's own Caption may not have run yet this frame: the words first, then their room.

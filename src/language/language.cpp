@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/assets/asset_loader.h"
+#include "platform/engine.h"
 #include "platform/log/log.h"
 
 namespace game {
@@ -62,9 +63,8 @@ std::string languageForLocale(std::string_view locale) {
   return std::string(languages()[static_cast<size_t>(index.value_or(0))].code);
 }
 
-Language& Language::current() {
-  static Language language;
-  return language;
+Language& Language::of(engine::Engine& engine) {
+  return engine.context<Language>();
 }
 
 void Language::use(const std::string& code, engine::AssetLoader& assets, engine::Log& log) {
@@ -134,16 +134,17 @@ std::string groupDigits(long long value, std::string_view separator, int groupFr
   return value < 0 ? "-" + digits : digits;
 }
 
-std::string tr(std::string_view key) {
-  return Language::current().text(key);
+std::string tr(engine::Engine& engine, std::string_view key) {
+  return Language::of(engine).text(key);
 }
 
-std::string trFormat(std::string_view key, const std::vector<std::string>& arguments) {
-  return Language::current().format(key, arguments);
+std::string trFormat(engine::Engine& engine, std::string_view key,
+                     const std::vector<std::string>& arguments) {
+  return Language::of(engine).format(key, arguments);
 }
 
-std::string trNumber(long long value) {
-  return Language::current().number(value);
+std::string trNumber(engine::Engine& engine, long long value) {
+  return Language::of(engine).number(value);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 namespace engine {
 class AssetLoader;
+class Engine;
 class Log;
 }  // namespace engine
 
@@ -32,12 +33,13 @@ std::optional<int> languageIndexOf(std::string_view code);
 // else English ("C", "POSIX", empty, or a language we do not have).
 std::string languageForLocale(std::string_view locale);
 
-// The words the player reads, in the language chosen. Process-wide, like the game state record,
-// so that every scene and behaviour finds the same words. A key the language lacks is shown in
-// English and logged once; a key missing in English too (or before use()) shows the key itself.
+// The words the player reads, in the language chosen. One per engine, beside the game state
+// record, so that every scene and behaviour of a run finds the same words and two engines in one
+// process (tests) may speak different languages. A key the language lacks is shown in English and
+// logged once; a key missing in English too (or before use()) shows the key itself.
 class Language {
  public:
-  static Language& current();
+  static Language& of(engine::Engine& engine);
 
   // Loads the tables of `code` (a code of languages()) and English. Logs what is wrong with a
   // table; a table that cannot be read leaves English in its place. `assets` and `log` are kept
@@ -66,10 +68,10 @@ class Language {
   int generation_ = 0;
 };
 
-// Shorthands for the current language.
-std::string tr(std::string_view key);
-std::string trFormat(std::string_view key, const std::vector<std::string>& arguments);
-std::string trNumber(long long value);
+// Shorthands for the language of an engine.
+std::string tr(engine::Engine& engine, std::string_view key);
+std::string trFormat(engine::Engine& engine, std::string_view key, const std::vector<std::string>& arguments);
+std::string trNumber(engine::Engine& engine, long long value);
 
 // Fills "{0}", "{1}"... of a text; a placeholder without an argument stays as it is.
 std::string fillPlaceholders(std::string_view text, const std::vector<std::string>& arguments);

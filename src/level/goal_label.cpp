@@ -11,7 +11,7 @@ namespace game {
 void GoalLabel::onUpdate() {
   const GameManager& gm = GameManager::Instance(engine());
   if (auto* text = label.get())
-    text->text = trNumber(gm.total_coin) + " / " + trNumber(gm.Manager_NumberOfCoins);
+    text->text = trNumber(engine(), gm.total_coin) + " / " + trNumber(engine(), gm.Manager_NumberOfCoins);
 }
 
 }  // namespace game

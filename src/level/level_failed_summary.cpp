@@ -11,7 +11,8 @@ namespace game {
 void LevelFailedSummary::onCreated() {
   const GameManager& gm = GameManager::Instance(engine());
   if (auto* text = label.get())
-    text->text = trFormat("failed.summary", {trNumber(gm.total_coin), trNumber(gm.Manager_NumberOfCoins)});
+    text->text = trFormat(engine(), "failed.summary",
+                          {trNumber(engine(), gm.total_coin), trNumber(engine(), gm.Manager_NumberOfCoins)});
 }
 
 }  // namespace game

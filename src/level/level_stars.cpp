@@ -20,7 +20,8 @@ void LevelStars::onCreated() {
   int count = starsFor(clock ? clock->timeCount : 0, gm.Manager_timer);
   for (size_t i = 0; i < stars.size(); ++i)
     if (auto* star = stars[i].get()) star->sprite = static_cast<int>(i) < count ? full : empty;
-  if (auto* text = earned.get()) text->text = trFormat("complete.earned", {trNumber(gm.total_coin)});
+  if (auto* text = earned.get())
+    text->text = trFormat(engine(), "complete.earned", {trNumber(engine(), gm.total_coin)});
 }
 
 }  // namespace game

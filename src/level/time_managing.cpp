@@ -64,7 +64,7 @@ void TimeManaging::onFirstFrame() {
 
 void TimeManaging::showTaskPopUp(float seconds) {
   if (auto* text = TaskText.get())
-    text->text = trNumber(GameManager::Instance(engine()).Manager_NumberOfCoins);
+    text->text = trNumber(engine(), GameManager::Instance(engine()).Manager_NumberOfCoins);
   TaskPopUp.setActive(true);
   invoke("RemovingStrartinPopUp", seconds);
 }

@@ -14,13 +14,14 @@ namespace game {
 
 void UpgradeShopLabels::refresh() {
   if (auto* text = balance.get())
-    text->text = trFormat("shop.balance", {trNumber(GameManager::Instance(engine()).Coins)});
+    text->text =
+        trFormat(engine(), "shop.balance", {trNumber(engine(), GameManager::Instance(engine()).Coins)});
   for (size_t n = 1; n < priceTags.size(); ++n) {
     auto* tag = priceTags[n].get();
     if (!tag) continue;
     int machine = static_cast<int>(n);
     bool owned = machineOwned(engine().settings(), machine);
-    tag->text = owned ? tr("shop.owned") : trNumber(machinePrice(machine));
+    tag->text = owned ? tr(engine(), "shop.owned") : trNumber(engine(), machinePrice(machine));
     showAsOwned(*tag, owned);
   }
 }

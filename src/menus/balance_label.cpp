@@ -12,7 +12,7 @@
 namespace game {
 
 void BalanceLabel::onCreated() {
-  if (auto* text = label.get()) text->text = trNumber(engine().settings().getInt(kBalanceKey));
+  if (auto* text = label.get()) text->text = trNumber(engine(), engine().settings().getInt(kBalanceKey));
 }
 
 }  // namespace game

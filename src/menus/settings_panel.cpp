@@ -44,12 +44,12 @@ void SettingsPanel::stepVolume(bool isMusic, int change) {
 void SettingsPanel::stepLanguage(int change) {
   const auto& list = languages();
   int count = static_cast<int>(list.size());
-  int index = languageIndexOf(Language::current().code()).value_or(0);
+  int index = languageIndexOf(Language::of(engine()).code()).value_or(0);
   int next = ((index + change) % count + count) % count;
   std::string code(list[static_cast<size_t>(next)].code);
-  if (!Language::current().change(code)) return;
+  if (!Language::of(engine()).change(code)) return;
   storeLanguage(engine().settings(), code);
-  engine().ads().setWords(advertWords());
+  engine().ads().setWords(advertWords(engine()));
   engine().log().info("Language: " + code + ", from the settings");
   showAll();  // the figures are written in the new language too
 }

@@ -18,7 +18,7 @@ void AwardPop::show(int award) {
   engine::Tweens& tweens = engine().tweens();
   // A second delivery right after the first starts the pop afresh.
   tweens.killAll(shown);
-  text->text = "+" + trNumber(award);
+  text->text = "+" + trNumber(engine(), award);
   text->color.a = 1;
   shown.setLocalPosition({start.x, start.y, 0});
   shown.setLocalScale({0, 0, 1});

@@ -96,7 +96,7 @@ engine::GameObject& addLabel(engine::World& world, engine::GameObject& parent, c
 
 engine::GameObject& addWords(engine::World& world, engine::GameObject& parent, const std::string& name,
                              const std::string& key, engine::Vec2 at, const LabelStyle& style) {
-  engine::GameObject& o = addLabel(world, parent, name, tr(key), at, style);
+  engine::GameObject& o = addLabel(world, parent, name, tr(world.engine(), key), at, style);
   o.add<Caption>().key = key;
   return o;
 }

@@ -33,7 +33,7 @@ void CoinsManagement::announceBooking() {
 }
 
 void CoinsManagement::showBalance() {
-  if (auto* label = CoinsTotal.get()) label->text = trNumber(GameManager::Instance(engine()).Coins);
+  if (auto* label = CoinsTotal.get()) label->text = trNumber(engine(), GameManager::Instance(engine()).Coins);
 }
 
 const engine::MethodTable& CoinsManagement::methods() const {

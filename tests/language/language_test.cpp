@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_data.h"
@@ -39,12 +40,10 @@ std::set<std::string> placeholdersOf(const std::string& text) {
   return found;
 }
 
-// Back to English after each test: the language is process-wide, as it is in the game.
 class LanguageTest : public gametest::GameScenario {
  protected:
   engine::AssetLoader assets{engine->log(), {ICECREAM_SOURCE_ASSETS}};
   LanguageTest() { assets.setFontFamily(app::gameFontFamily()); }
-  ~LanguageTest() override { useGameWords(); }
 };
 
 TEST(LanguageTables, EveryLanguageHasEveryKeyWithTheSameNumbersAndNothingElse) {
@@ -126,11 +125,11 @@ TEST_F(LanguageTest, AMissingKeyIsShownInEnglishAndLoggedOnce) {
   std::ofstream(folder.path() + "/lang/en.txt") << "a = Apple\nb = Bread\n";
   std::ofstream(folder.path() + "/lang/de.txt") << "a = Apfel\n";
   engine::AssetLoader local(engine->log(), {folder.path()});
-  Language::current().use("de", local, engine->log());
-  EXPECT_EQ(game::tr("a"), "Apfel");
-  EXPECT_EQ(game::tr("b"), "Bread");
-  EXPECT_EQ(game::tr("b"), "Bread");
-  EXPECT_EQ(game::tr("nowhere"), "nowhere");
+  Language::of(*engine).use("de", local, engine->log());
+  EXPECT_EQ(game::tr(*engine, "a"), "Apfel");
+  EXPECT_EQ(game::tr(*engine, "b"), "Bread");
+  EXPECT_EQ(game::tr(*engine, "b"), "Bread");
+  EXPECT_EQ(game::tr(*engine, "nowhere"), "nowhere");
   EXPECT_EQ(count("Language: no \"b\" in de, English is shown"), 1);
   EXPECT_EQ(count("Language: no \"nowhere\" in de, the key is shown"), 1);
 }
@@ -139,9 +138,38 @@ TEST_F(LanguageTest, CaptionsFollowALanguageChangeWhileShown) {
   load(game::kMainMenuScene);
   auto play = [&] { return find("PlayCaption")->get<engine::Text>()->text; };
   EXPECT_EQ(play(), "Play");
-  Language::current().use("it", assets, engine->log());
+  Language::of(*engine).use("it", assets, engine->log());
   step();
   EXPECT_EQ(play(), "Gioca");
+}
+
+// The language belongs to its engine: two runs in one process show their own words and numbers,
+// and a change in one (the settings panel) leaves the other as it was.
+TEST_F(LanguageTest, TwoEnginesSpeakTheirOwnLanguagesAtOnce) {
+  engine::Engine other;
+  other.log().setStderrEnabled(false);
+  game::registerGameScenes(other.world());
+  Language::of(*engine).use("de", assets, engine->log());
+  Language::of(other).use("fr", assets, other.log());
+  load(game::kMainMenuScene);
+  other.world().loadSceneNow(game::kMainMenuScene);
+  auto play = [](engine::Engine& e) { return e.world().find("PlayCaption")->get<engine::Text>()->text; };
+  using Words = std::pair<std::string, std::string>;
+  auto both = [&] {
+    step();
+    other.step(kFrame);
+    return Words(play(*engine), play(other));
+  };
+  EXPECT_EQ(both(), Words("Spielen", "Jouer"));
+  EXPECT_EQ(game::trNumber(*engine, 1250), "1.250");
+  EXPECT_EQ(game::trNumber(other, 1250),
+            "1\xc2\xa0"
+            "250");
+
+  ASSERT_TRUE(Language::of(other).change("it"));
+  EXPECT_EQ(both(), Words("Spielen", "Gioca"));
+  EXPECT_EQ(Language::of(*engine).code(), "de");
+  EXPECT_EQ(game::tr(*engine, "menu.play"), "Spielen");
 }
 
 // Every label of every scene, in every language, at the canvas's reference size and with the
@@ -161,7 +189,7 @@ TEST_F(LanguageTest, EveryLabelFitsItsBoxInEveryLanguage) {
                            {"FailedSummary", "failed.summary", {8888, 8888}},
                            {"EarnedCoins", "complete.earned", {8888}}};
   for (const game::LanguageInfo& language : game::languages()) {
-    Language::current().use(std::string(language.code), assets, engine->log());
+    Language::of(*engine).use(std::string(language.code), assets, engine->log());
     for (int scene : {game::kMainMenuScene, game::kLevelSelectionScene, game::kGameplayScene}) {
       load(scene);
       int checked = 0;
@@ -171,8 +199,8 @@ TEST_F(LanguageTest, EveryLabelFitsItsBoxInEveryLanguage) {
         for (const Filled& f : filled) {
           if (o->name() != f.object) continue;
           std::vector<std::string> numbers;
-          for (long long n : f.numbers) numbers.push_back(game::trNumber(n));
-          text->text = game::trFormat(f.key, numbers);
+          for (long long n : f.numbers) numbers.push_back(game::trNumber(*engine, n));
+          text->text = game::trFormat(*engine, f.key, numbers);
         }
         if (text->text.empty()) continue;
         ++checked;

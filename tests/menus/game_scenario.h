@@ -18,6 +18,7 @@
 #include "presentation/camer_movement.h"
 #include "scenes/game_scenes.h"
 #include "state/game_manager.h"
+#include "state/player_choices.h"
 #include "support/game_words.h"
 
 namespace gametest {
@@ -33,13 +34,11 @@ class GameScenario : public ::testing::Test {
   // When set before start(), the settings store of the next engine writes through it.
   std::shared_ptr<engine::FileStore> fileStore;
 
-  GameScenario() {
-    useGameWords();
-    start();
-  }
+  GameScenario() { start(); }
 
   // A new engine on `dataFolder` (empty: settings in memory only), as a restart of the game: the
-  // game state starts fresh with it.
+  // game state starts fresh with it, and it speaks the stored language as the game does (English
+  // when none is stored; a test's system locale must not change what it sees).
   void start(const std::string& dataFolder = {}) {
     engine.reset();
     engine::EngineSetup setup;
@@ -49,6 +48,8 @@ class GameScenario : public ::testing::Test {
     engine->log().setStderrEnabled(false);
     auto lines = logLines;
     engine->log().addSink([lines](engine::LogLevel, std::string_view line) { lines->emplace_back(line); });
+    std::string language = game::storedLanguage(settings());
+    useGameWords(*engine, language.empty() ? "en" : language);
     game::registerGameScenes(engine->world());
   }
 

@@ -80,13 +80,13 @@ TEST_F(SettingsPanelTest, EveryChoiceSurvivesARestart) {
 TEST_F(SettingsPanelTest, LanguageArrowsGoRoundEveryLanguageAndRewriteTheScreenAtOnce) {
   openFromMenu();
   ASSERT_TRUE(tap("LanguagePrevious"));  // from the first to the last
-  EXPECT_EQ(game::Language::current().code(), game::languages().back().code);
+  EXPECT_EQ(game::Language::of(*engine).code(), game::languages().back().code);
   step();
   EXPECT_EQ(words("PlayCaption"), "Gioca");
   EXPECT_EQ(words("LanguageShown"), "Italiano");
   EXPECT_EQ(engine->ads().words().sponsored, "Sponsorizzato");  // the advert's words too
   for (size_t i = 0; i < game::languages().size(); ++i) ASSERT_TRUE(tap("LanguageNext"));
-  EXPECT_EQ(game::Language::current().code(), "it");  // all the way round
+  EXPECT_EQ(game::Language::of(*engine).code(), "it");  // all the way round
   ASSERT_TRUE(tap("LanguageNext"));
   step();
   EXPECT_EQ(words("SettingsTitle"), "Settings");
