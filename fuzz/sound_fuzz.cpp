@@ -25,6 +25,20 @@ namespace {
 
 bool mixerOpen = false;
 
+// The silent audio's way: a short head first, read on while the header asks for more. It must end
+// with the answer the whole file gives.
+engine::WavLength lengthFromHeads(const std::uint8_t* data, std::size_t size) {
+  std::size_t head = std::min<std::size_t>(size, 64);
+  engine::WavLength length = engine::readWavLength(std::span(data, head), size);
+  while (length.needBytes != 0) {
+    if (length.needBytes <= head || length.needBytes > size)
+      fail("a WAV header asked for no more, or more than the file");
+    head = length.needBytes;
+    length = engine::readWavLength(std::span(data, head), size);
+  }
+  return length;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -37,21 +51,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // As the game does: the length from the file's first bytes and its size, reading on while the
-  // header says it runs further (here the input is the whole file).
-  const std::span<const unsigned char> file(data, size);
-  std::span<const unsigned char> head = file.first(std::min(size, engine::kWavHeadBytes));
-  engine::WavLength length = engine::readWavLength(head, size);
-  while (length.needBytes > head.size()) {
-    const std::span<const unsigned char> longer = file.first(std::min(size, length.needBytes));
-    if (longer.size() <= head.size()) break;
-    head = longer;
-    length = engine::readWavLength(head, size);
-  }
+  const engine::WavLength length = engine::readWavLength(std::span(data, size), size);
+  if (length.needBytes != 0) fail("the whole file was not enough for a WAV header");
   if (length.ok() && (!std::isfinite(length.seconds) || length.seconds < 0))
     fail("a WAV length was read as negative or not finite");
-  if (!length.ok() && length.problem.empty() && length.needBytes <= head.size())
-    fail("a refused WAV gave no reason");
+  if (!length.ok() && length.problem.empty()) fail("a refused WAV gave no reason");
+  const engine::WavLength fromHeads = lengthFromHeads(data, size);
+  if (fromHeads.seconds != length.seconds || fromHeads.problem != length.problem)
+    fail("reading the header in pieces gave another answer than the whole file");
   if (!mixerOpen) return 0;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return 0;
