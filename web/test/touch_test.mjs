@@ -107,6 +107,9 @@ try {
   page.on("console", (m) => {
     const text = m.text();
     // The game's own warnings count too: a missing asset or language entry is a fault of the build.
+    // Chromium's notes on how it treated an event ("[Intervention] Ignored attempt to cancel a
+    // touchstart event with cancelable=false" while a finger moves fast) are about the browser.
+    if (/\[Intervention\]|Ignored attempt to cancel/.test(text)) return;
     if (/audio: |cannot |error|\[warning\]/i.test(text)) problems.push(text);
   });
   page.on("pageerror", (e) => problems.push(String(e)));
