@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail("an SVG's declared size was read as zero, negative or not finite");
   // As the game does: text without an <svg> element never reaches the SVG parser (SDL_image
   // leaks what it parsed then), anything not starting like text goes to the PNG decoder and only
-  // to that. An SVG without a size read here is rasterised by the game at the size SDL_image
-  // finds, which a hostile file can make enormous; that path is left out until it is bounded.
+  // to that. An SVG without a size read here is refused by the game (SDL_image would rasterise it
+  // at whatever size it finds, which a hostile file makes enormous).
   const bool svg = !text.empty() && text.front() == '<';
   if (svg && (text.find("<svg") == std::string_view::npos || !declared)) return 0;
   decode(data, size, svg ? declared : std::nullopt);

@@ -140,6 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                     firstBytesOf(std::string(ICECREAM_SOURCE_ASSETS) + "/art/menu_bg.svg", 300),
                     "is cut off"},
         BrokenAsset{"PictureOfJunk", "art/title_logo.svg", "\x89PNG\r\n junk", "cannot decode picture"},
+        // Rasterised at the size SDL_image read from it, this took 16 GB and crashed the game.
+        BrokenAsset{"PictureOfNoSizeInPixels", "art/title_logo.svg",
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"420000000\"><rect width=\"9\" "
+                    "height=\"9\"/></svg>",
+                    "gives no size in pixels"},
         BrokenAsset{"EmptySound", "sounds/music_loop.wav", "", "is not a RIFF/WAVE file; it stays silent"},
         BrokenAsset{"SoundOfJunk", "sounds/music_loop.wav", std::string("RIFF\x04\x00\x00\x00WAVEjunk", 16),
                     "has no data chunk"}),

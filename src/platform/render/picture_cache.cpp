@@ -131,11 +131,14 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
   if (src.vector) {
     // SDL_image leaks the parsed image when a file turns out to be no SVG at all, so text
     // without an <svg> element is refused here.
+    // An SVG whose size is not read above would be rasterised at whatever size SDL_image finds,
+    // and a 100-byte file saying width="420000000" made that take 16 GB and crash; without a
+    // size in pixels (width and height, or a viewBox) there is nothing to bound it by.
     std::string_view text(reinterpret_cast<const char*>(src.bytes.data()), src.bytes.size());
-    if (text.find("<svg") != std::string_view::npos)
-      natural = rasteriseSvg(src.bytes, 0);
-    else
+    if (text.find("<svg") == std::string_view::npos)
       SDL_SetError("no <svg> element in the file");
+    else
+      SDL_SetError("it gives no size in pixels: width and height, or a viewBox");
   } else {
     // Only PNG: SDL_image would otherwise guess among a dozen formats the game never ships, each
     // a parser a stray or hostile file could reach.
