@@ -131,7 +131,12 @@ TEST_P(ScreenShapes, MainMenuButtonsAreWholeApartAndPressableOverAFullBackground
   expectNoTwoOverlap(buttons);
   expectATapAtTheCentrePresses(buttons);
   expectToCoverTheScreen("MenuBackground");
-  // The advert's shade, shown between levels, too.
+  // The advert's banner below them, whole on every screen, and its shade, shown between
+  // levels, over all of it.
+  ASSERT_TRUE(shown("AdsBanner"));
+  Box banner = boxOf("AdsBanner");
+  EXPECT_GE(banner.left, 0.0f);
+  EXPECT_LE(banner.right, static_cast<float>(screen().width));
   ads().showInterstitial(1);
   step();
   expectToCoverTheScreen("AdsBackdrop");

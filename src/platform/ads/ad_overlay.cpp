@@ -61,6 +61,8 @@ Text& label(GameObject& o, const std::string& words, float fontSize, Vec2 size) 
 void addBanner(World& world, GameObject& canvas, const AdArt& art) {
   GameObject& banner = part(world, "AdsBanner", canvas, {0, -400 + 46});
   picture(banner, art.banner, {1104, 92}, true);
+  // Whole, with a margin, on the narrowest screen the game fills (4:3, 1067 wide).
+  banner.setLocalScale({0.95f, 0.95f, 1});
   GameObject& tag = part(world, "AdsConsentTag", banner, {390, 56});
   Image& panel = picture(tag, art.consentTag, {270, 46}, false);
   panel.preserveAspect = false;
