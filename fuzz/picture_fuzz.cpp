@@ -34,7 +34,7 @@ void decode(const std::uint8_t* data, std::size_t size, std::optional<engine::Ve
   if (!rw) return;
   SDL_Surface* surface = nullptr;
   if (!svgSize)
-    surface = IMG_LoadTyped_RW(rw, 0, "PNG");
+    surface = IMG_LoadPNG_RW(rw);
   else if (svgSize->y > svgSize->x)
     surface = IMG_LoadSizedSVG_RW(rw, 0, kDrawnSide);
   else

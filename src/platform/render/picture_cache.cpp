@@ -140,10 +140,12 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
     else
       SDL_SetError("it gives no size in pixels: width and height, or a viewBox");
   } else {
-    // Only PNG: SDL_image would otherwise guess among a dozen formats the game never ships, each
-    // a parser a stray or hostile file could reach.
+    // Only PNG: SDL_image's general loaders pick among a dozen formats the game never ships by
+    // their first bytes (a type name does not stop that), each a parser a stray or hostile file
+    // could reach; a file that looked like GIMP's format asked for an allocation of 10^17 bytes.
     SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-    natural = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+    natural = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
   }
   if (!natural || natural->w <= 0 || natural->h <= 0) {
     assets_.log().warning("cannot decode picture '" + file.path + "' (" + SDL_GetError() +
