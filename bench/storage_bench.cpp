@@ -19,7 +19,7 @@ void fillWithKeys(engine::SettingsStore& store, int count) {
 void runSetInt(benchmark::State& state, FileStore& files, const std::string& folder) {
   engine::Log log;
   log.setStderrEnabled(false);
-  engine::SettingsStore store(files, log, folder);
+  engine::SettingsStore store(files, log, folder, std::string(engine::kDefaultSettingsFormat));
   fillWithKeys(store, static_cast<int>(state.range(0)));
   int coins = 0;
   for (auto _ : state) store.setInt("coins", ++coins);

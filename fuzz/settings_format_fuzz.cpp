@@ -18,6 +18,9 @@ namespace {
 using engine::DecodedSettings;
 using engine::SettingsValues;
 
+// The game's format name: the seeds in fuzz/corpus and the dictionary carry it.
+constexpr std::string_view kFormat = "icecream-settings";
+
 [[noreturn]] void fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "settings_format fuzz: %s\n--- text (%zu bytes) ---\n%.*s\n--- end ---\n", what,
                text.size(), static_cast<int>(text.size()), text.data());
@@ -52,7 +55,7 @@ std::string seal(std::string_view text) {
        text.remove_prefix(newline + 1)) {
     const std::string_view line = text.substr(0, newline);
     if (line.starts_with("end ")) continue;
-    if (!(first && line.starts_with("icecream-settings "))) ++valueLines;
+    if (!(first && line.starts_with(std::string(kFormat) + " "))) ++valueLines;
     first = false;
     body.append(line).push_back('\n');
   }
@@ -74,12 +77,13 @@ void checkKeptValuesAreStorable(const SettingsValues& values, std::string_view t
 
 // Whatever was read must survive being written and read again, and writing is a fixpoint.
 void checkRoundTrip(const SettingsValues& values, std::string_view text) {
-  const std::string written = engine::encodeSettings(values);
-  const DecodedSettings reread = engine::decodeSettings(written);
+  const std::string written = engine::encodeSettings(values, kFormat);
+  const DecodedSettings reread = engine::decodeSettings(written, kFormat);
   if (!reread.problems.empty())
     fail(("our own file reads with problems: " + reread.problems[0]).c_str(), text);
   if (reread.values != values) fail("values changed on writing and reading again", text);
-  if (engine::encodeSettings(reread.values) != written) fail("writing the same values twice differs", text);
+  if (engine::encodeSettings(reread.values, kFormat) != written)
+    fail("writing the same values twice differs", text);
 }
 
 // Problems go to the log and the terminal; bytes from a damaged file must never reach them raw.
@@ -92,7 +96,7 @@ void checkProblemsArePlainText(const DecodedSettings& decoded, std::string_view 
 }
 
 void checkText(std::string_view text) {
-  const DecodedSettings decoded = engine::decodeSettings(text);
+  const DecodedSettings decoded = engine::decodeSettings(text, kFormat);
   checkProblemsArePlainText(decoded, text);
   checkKeptValuesAreStorable(decoded.values, text);
   checkRoundTrip(decoded.values, text);
@@ -108,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkText(sealed);
   // The reader words its problems for the log; whole phrases with spaces cannot come from a key it
   // quotes. If the wording changes these go quiet rather than wrong.
-  const DecodedSettings decoded = engine::decodeSettings(sealed);
+  const DecodedSettings decoded = engine::decodeSettings(sealed, kFormat);
   if (mentions(decoded, "the checksum does not match")) fail("a correct checksum was refused", sealed);
   if (mentions(decoded, " but the end line says ")) fail("a correct count was refused", sealed);
   return 0;

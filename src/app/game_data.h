@@ -14,6 +14,10 @@ engine::DataLayout gameDataLayout();
 // settings are found by it, so it never changes.
 inline constexpr const char* kUserDataFolderName = "icecream-stall";
 
+// The first word of the settings file, naming it as this game's. Stored settings start with it,
+// so it never changes.
+inline constexpr const char* kSettingsFormat = "icecream-settings";
+
 inline constexpr const char* kWindowTitle = "Ice Cream Stall";
 
 // The pictures of the advertising stand-in, drawn in the game's own style.

@@ -81,6 +81,7 @@ SessionResult openSession(const Options& options, SessionHost host) {
   setup.dataFolder =
       options.dataDir.empty() ? engine::defaultDataFolder(kUserDataFolderName) : options.dataDir;
   setup.seed = seedFor(options);
+  setup.settingsFormat = kSettingsFormat;
   setup.files = std::move(host.files);
   session->engine = std::make_unique<engine::Engine>(setup);
   engine::Engine& e = *session->engine;

@@ -41,7 +41,7 @@ Engine::Engine(EngineSetup setup)
   else
     files_ = std::make_unique<PosixFileStore>();
   std::string folder = setup.dataFolder.empty() ? std::string("memory") : setup.dataFolder;
-  settings_ = std::make_unique<SettingsStore>(*files_, log_, folder);
+  settings_ = std::make_unique<SettingsStore>(*files_, log_, folder, setup.settingsFormat);
 }
 
 Engine::~Engine() {

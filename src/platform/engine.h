@@ -12,6 +12,7 @@
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/render/screen.h"
+#include "platform/storage/settings_format.h"
 #include "platform/time/clock.h"
 
 namespace engine {
@@ -54,6 +55,9 @@ struct EngineSetup {
   std::string dataFolder;
   uint64_t seed = 0x1ce0c7ea3ull;
   Screen screen;
+  // The word the settings file starts with (settings_format.h): the app's own, so stored files
+  // are recognised as its own.
+  std::string settingsFormat{kDefaultSettingsFormat};
   // Where the settings store writes; when empty, chosen by dataFolder. Tests put a stand-in here
   // to watch or cut each write.
   std::shared_ptr<FileStore> files;

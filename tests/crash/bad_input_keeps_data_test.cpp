@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/game_data.h"
 #include "crash/game_process.h"
 #include "crash/saved_settings.h"
 #include "platform/storage/settings_format.h"
@@ -54,7 +55,7 @@ class CrashBadInput : public ::testing::TestWithParam<BadRun> {};
 
 TEST_P(CrashBadInput, GetsAClearMessageAndKeepsThePlayersData) {
   TempFolder data;
-  writeFile(settingsPath(data.path()), engine::encodeSettings(kSaved));
+  writeFile(settingsPath(data.path()), engine::encodeSettings(kSaved, app::kSettingsFormat));
   const BadRun& bad = GetParam();
   GameRun run = runGame("--headless --quiet --data-dir " + data.path() + " " + bad.arguments, bad.script);
   EXPECT_EQ(run.exitCode, bad.exitCode) << run.out;
@@ -115,7 +116,7 @@ class CrashBrokenAsset : public ::testing::TestWithParam<BrokenAsset> {};
 
 TEST_P(CrashBrokenAsset, IsNamedInAMessageWhileTheGameRunsOnAndKeepsThePlayersData) {
   TempFolder data;
-  writeFile(settingsPath(data.path()), engine::encodeSettings(kSaved));
+  writeFile(settingsPath(data.path()), engine::encodeSettings(kSaved, app::kSettingsFormat));
   const BrokenAsset& broken = GetParam();
   const std::string assets = data.path() + "/assets";
   std::filesystem::create_directories(std::filesystem::path(assets + "/" + broken.file).parent_path());
@@ -182,7 +183,7 @@ class CrashOddFile : public ::testing::TestWithParam<OddFile> {};
 
 TEST_P(CrashOddFile, IsRefusedAtOnceWithAMessageAndKeepsThePlayersData) {
   TempFolder data;
-  writeFile(settingsPath(data.path()), engine::encodeSettings(kSaved));
+  writeFile(settingsPath(data.path()), engine::encodeSettings(kSaved, app::kSettingsFormat));
   const OddFile& odd = GetParam();
   const bool isScript = odd.file == "script";
   const std::string assets = data.path() + "/assets";

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_data.h"
 #include "crash/game_process.h"
 #include "crash/saved_settings.h"
 #include "level/machine_shop.h"
@@ -341,7 +342,7 @@ TEST(CrashKills, AKillInsideAPurchaseOrALevelWinKeepsEverySettingWhole) {
     SCOPED_TRACE(describe(round));
     const engine::SettingsValues before = preparedPlayer();
     std::filesystem::create_directories(game.data());
-    writeFile(settingsPath(game.data()), engine::encodeSettings(before));
+    writeFile(settingsPath(game.data()), engine::encodeSettings(before, app::kSettingsFormat));
 
     RoundOutcome outcome = game.play(round);
     ASSERT_TRUE(outcome.end.started);

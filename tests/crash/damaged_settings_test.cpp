@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/game_data.h"
 #include "crash/game_process.h"
 #include "crash/saved_settings.h"
 #include "platform/storage/settings_format.h"
@@ -40,14 +41,14 @@ void PrintTo(const Damage& c, std::ostream* out) {
 }
 
 std::string cutAfterTheCoins() {
-  std::string text = engine::encodeSettings(kSaved);
+  std::string text = engine::encodeSettings(kSaved, app::kSettingsFormat);
   return text.substr(0, text.find("InitailScene") + 5);
 }
 
 std::string withCoins(int coins) {
   engine::SettingsValues values = kSaved;
   values["CoinsTotalAmount"] = coins;
-  return engine::encodeSettings(values);
+  return engine::encodeSettings(values, app::kSettingsFormat);
 }
 
 std::vector<Damage> damages() {
@@ -59,7 +60,7 @@ std::vector<Damage> damages() {
        0, true},
       {"EditedByHand",
        [](const std::string& p) {
-         std::string text = engine::encodeSettings(kSaved);
+         std::string text = engine::encodeSettings(kSaved, app::kSettingsFormat);
          writeFile(p, text.replace(text.find("=120"), 4, "=999"));
        },
        "checksum does not match", 999, true},
@@ -73,7 +74,7 @@ std::vector<Damage> damages() {
        [](const std::string& p) {
          engine::SettingsValues values = kSaved;
          values["Button2"] = 2;
-         writeFile(p, engine::encodeSettings(values));
+         writeFile(p, engine::encodeSettings(values, app::kSettingsFormat));
        },
        "Button2=2 is outside 0 to 1", 120, true},
       {"AFolderInItsPlace",
@@ -90,7 +91,7 @@ class CrashDamagedSettings : public ::testing::TestWithParam<Damage> {};
 TEST_P(CrashDamagedSettings, TellThePlayerKeepTheFileAsideAndPlayOnWithWhatCouldBeRead) {
   TempFolder data;
   const std::string path = settingsPath(data.path());
-  writeFile(path, engine::encodeSettings(kSaved));
+  writeFile(path, engine::encodeSettings(kSaved, app::kSettingsFormat));
   GetParam().damage(path);
   const std::string damagedBytes = std::filesystem::is_regular_file(path) ? readFile(path) : "";
 
@@ -125,7 +126,7 @@ TEST(CrashDamagedSettingsUnreadable, AFileWithoutReadPermissionIsReportedAndKept
   if (geteuid() == 0) GTEST_SKIP() << "root reads any file; the folder case covers an unreadable file";
   TempFolder data;
   const std::string path = settingsPath(data.path());
-  writeFile(path, engine::encodeSettings(kSaved));
+  writeFile(path, engine::encodeSettings(kSaved, app::kSettingsFormat));
   std::filesystem::permissions(path, std::filesystem::perms::none);
   GameRun run = runGame("--headless --quiet --data-dir " + data.path() + " --scene 2 --script -", "wait 1\n");
   EXPECT_EQ(run.exitCode, 0) << run.out;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_data.h"
 #include "crash/game_process.h"
 #include "platform/storage/settings_format.h"
 
@@ -35,7 +36,8 @@ struct SavedSettings {
 inline SavedSettings readSavedSettings(const std::string& folder) {
   SavedSettings saved;
   saved.exists = std::filesystem::is_regular_file(settingsPath(folder));
-  if (saved.exists) saved.decoded = engine::decodeSettings(readFile(settingsPath(folder)));
+  if (saved.exists)
+    saved.decoded = engine::decodeSettings(readFile(settingsPath(folder)), app::kSettingsFormat);
   return saved;
 }
 

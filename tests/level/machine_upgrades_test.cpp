@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_data.h"
 #include "level/level_scenario.h"
 #include "level/machine_shop.h"
 #include "platform/storage/memory_file_store.h"
@@ -151,7 +152,7 @@ class EveryWriteKept final : public engine::FileStore {
     return files_.read(path, maxBytes, error);
   }
   bool writeAtomic(const std::string& path, std::string_view bytes, std::string& error) override {
-    states.push_back(engine::decodeSettings(bytes).values);
+    states.push_back(engine::decodeSettings(bytes, app::kSettingsFormat).values);
     return files_.writeAtomic(path, bytes, error);
   }
   bool exists(const std::string& path) override { return files_.exists(path); }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_data.h"
 #include "customers/customer_manager.h"
 #include "menus/selection_scene.h"
 #include "platform/ads/ads.h"
@@ -44,6 +45,7 @@ class GameScenario : public ::testing::Test {
     engine::EngineSetup setup;
     setup.dataFolder = dataFolder;
     setup.files = fileStore;
+    setup.settingsFormat = app::kSettingsFormat;
     engine = std::make_unique<engine::Engine>(setup);
     engine->log().setStderrEnabled(false);
     auto lines = logLines;

@@ -4,11 +4,12 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeaderPrefix = "icecream-settings ";
 constexpr std::string_view kFormatVersion = "1";
 constexpr std::string_view kEndPrefix = "end count=";
 constexpr std::string_view kChecksumPrefix = " crc32=";
@@ -95,7 +96,8 @@ std::optional<EndLine> parseEndLine(std::string_view line) {
 // only that line. Only lines ending in '\n' count: a cut-off last line may hold a cut-off number.
 class Decoder {
  public:
-  explicit Decoder(std::string_view text) : text_(text) {}
+  Decoder(std::string_view text, std::string headerPrefix)
+      : text_(text), headerPrefix_(std::move(headerPrefix)) {}
 
   DecodedSettings run() {
     if (text_.empty()) {
@@ -147,11 +149,11 @@ class Decoder {
 
   // True when the line is a header, even one of another version.
   bool readHeader(std::string_view line) {
-    if (!line.starts_with(kHeaderPrefix)) {
+    if (!line.starts_with(headerPrefix_)) {
       result_.problems.emplace_back("the header line is missing");
       return false;
     }
-    const std::string_view version = line.substr(kHeaderPrefix.size());
+    const std::string_view version = line.substr(headerPrefix_.size());
     if (version != kFormatVersion) {
       std::errc error{};
       const bool printable = version.size() <= 9 && parseWhole<unsigned>(version, error).has_value();
@@ -205,6 +207,7 @@ class Decoder {
   }
 
   std::string_view text_;
+  std::string headerPrefix_;  // the format name and a space
   DecodedSettings result_;
   std::size_t lineNumber_ = 0;
   std::size_t valueLines_ = 0;  // good or bad, between the header and the end line
@@ -228,10 +231,10 @@ bool isStorableSettingsKey(std::string_view key) {
   return true;
 }
 
-std::string encodeSettings(const SettingsValues& values) {
+std::string encodeSettings(const SettingsValues& values, std::string_view formatName) {
   std::string text;
   text.reserve(32 + values.size() * 24);
-  text.append(kHeaderPrefix).append(kFormatVersion).push_back('\n');
+  text.append(formatName).append(" ").append(kFormatVersion).push_back('\n');
   std::size_t count = 0;
   for (const auto& [key, value] : values) {
     if (!isStorableSettingsKey(key)) continue;
@@ -245,8 +248,8 @@ std::string encodeSettings(const SettingsValues& values) {
   return text;
 }
 
-DecodedSettings decodeSettings(std::string_view text) {
-  return Decoder(text).run();
+DecodedSettings decodeSettings(std::string_view text, std::string_view formatName) {
+  return Decoder(text, std::string(formatName) + ' ').run();
 }
 
 }  // namespace engine

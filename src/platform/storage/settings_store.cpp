@@ -32,8 +32,12 @@ std::string printableKey(std::string_view key) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(FileStore& files, Log& log, std::string folder)
-    : files_(files), log_(log), folder_(std::move(folder)), path_(joinPath(folder_, "settings.txt")) {
+SettingsStore::SettingsStore(FileStore& files, Log& log, std::string folder, std::string formatName)
+    : files_(files),
+      log_(log),
+      folder_(std::move(folder)),
+      path_(joinPath(folder_, "settings.txt")),
+      formatName_(std::move(formatName)) {
   load();
   // Trying the folder now puts a "cannot save" message at start-up rather than at the first coin.
   prepareFolder();
@@ -104,7 +108,7 @@ void SettingsStore::load() {
     text->resize(kMaxFileBytes);
     sizeProblem.emplace_back("it is larger than 1 MiB, so only its start was read");
   }
-  DecodedSettings decoded = decodeSettings(*text);
+  DecodedSettings decoded = decodeSettings(*text, formatName_);
   decoded.problems.insert(decoded.problems.begin(), sizeProblem.begin(), sizeProblem.end());
   values_ = std::move(decoded.values);
   if (decoded.problems.empty()) return;
@@ -159,7 +163,7 @@ bool SettingsStore::prepareFolder() {
 void SettingsStore::save() {
   if (!prepareFolder()) return;
   std::string error;
-  if (!files_.writeAtomic(path_, encodeSettings(values_), error)) {
+  if (!files_.writeAtomic(path_, encodeSettings(values_, formatName_), error)) {
     folderReady_ = false;  // the folder may have been removed; the next save looks again
     noteSaveFailed(error);
     return;

@@ -29,7 +29,9 @@ struct SettingRange {
 
 class SettingsStore {
  public:
-  SettingsStore(FileStore& files, Log& log, std::string folder);
+  // `formatName` heads the file (settings_format.h); stored files are found by it, so an app keeps it.
+  SettingsStore(FileStore& files, Log& log, std::string folder,
+                std::string formatName = std::string(kDefaultSettingsFormat));
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -87,6 +89,7 @@ class SettingsStore {
   Log& log_;
   std::string folder_;
   std::string path_;
+  std::string formatName_;
   SettingsValues values_;
   std::set<std::string, std::less<>> reportedKeys_;
   bool folderReady_ = false;

@@ -42,7 +42,7 @@ TEST(FlushedFileStore, EverySavedSettingIsOnTheInnerStoreBeforeTheFlushIsAskedFo
     std::string error;
     seenAtFlush.push_back(files->read("/save/settings.txt", 4096, error).value_or("<none>"));
   });
-  SettingsStore settings(flushed, log.log, "/save");
+  SettingsStore settings(flushed, log.log, "/save", std::string(kDefaultSettingsFormat));
   const std::size_t afterStart = seenAtFlush.size();
   settings.setInt("CoinsTotalAmount", 12);
   settings.setInt("CoinsTotalAmount", 15);

@@ -25,7 +25,7 @@ constexpr const char* kCoins = "coins";
   Log log;
   log.setStderrEnabled(false);
   PosixFileStore files;
-  SettingsStore store(files, log, folder);
+  SettingsStore store(files, log, folder, std::string(kDefaultSettingsFormat));
   for (int coins = store.getInt(kCoins) + 1;; ++coins) {
     store.setInt(kCoins, coins);
     if (store.lastWriteFailed()) _exit(2);
@@ -113,7 +113,7 @@ TEST(SettingsDurability, AWriterKilledAtAnyMomentLeavesTheConfirmedValueOrTheNex
   {
     RecordedLog log;
     PosixFileStore files;
-    SettingsStore store(files, log.log, folder);
+    SettingsStore store(files, log.log, folder, std::string(kDefaultSettingsFormat));
     store.setInt("level", 4);
     store.setInt("music", -1);
   }
@@ -130,7 +130,7 @@ TEST(SettingsDurability, AWriterKilledAtAnyMomentLeavesTheConfirmedValueOrTheNex
 
     RecordedLog log;
     PosixFileStore files;
-    SettingsStore store(files, log.log, folder);
+    SettingsStore store(files, log.log, folder, std::string(kDefaultSettingsFormat));
     EXPECT_TRUE(log.lines.empty()) << "round " << round << ":\n" << log.text();
     stored = store.getInt(kCoins);
     EXPECT_GE(stored, run.lastConfirmed) << "a confirmed coin was lost in round " << round;

@@ -19,7 +19,7 @@ using Values = std::map<std::string, int>;
 class SettingsStoreTest : public ::testing::Test {
  protected:
   std::unique_ptr<SettingsStore> open(FileStore& fileStore) {
-    return std::make_unique<SettingsStore>(fileStore, log.log, folder);
+    return std::make_unique<SettingsStore>(fileStore, log.log, folder, std::string(kDefaultSettingsFormat));
   }
   std::unique_ptr<SettingsStore> open() { return open(files); }
   std::string settingsPath() const { return folder + "/settings.txt"; }
@@ -64,9 +64,9 @@ TEST_F(SettingsStoreTest, AMissingFileStartsEmptyAndAMissingKeyReadsZero) {
   EXPECT_TRUE(log.lines.empty()) << log.text();
 }
 
-// Saves from earlier builds must keep loading, so this text is written out by hand.
-TEST_F(SettingsStoreTest, AFileWrittenByAnEarlierBuildStillLoads) {
-  writeSettingsFile("icecream-settings 1\ncoins=120\nmusic=-3\nend count=2 crc32=fb4739dd\n");
+// The format is documented for people and other tools, so this text is written out by hand.
+TEST_F(SettingsStoreTest, AFileWrittenByHandInTheDocumentedFormatLoads) {
+  writeSettingsFile("settings 1\ncoins=120\nmusic=-3\nend count=2 crc32=0938a708\n");
   EXPECT_EQ(open()->values(), (Values{{"coins", 120}, {"music", -3}}));
   EXPECT_TRUE(log.lines.empty()) << log.text();
 }
@@ -96,8 +96,9 @@ std::string pseudoRandomBytes(std::size_t count) {
 }
 
 std::vector<DamagedFile> damagedFiles() {
-  const std::string base = encodeSettings({kBaseValues.begin(), kBaseValues.end()});
-  const std::string header = "icecream-settings 1\n";
+  const SettingsValues values{kBaseValues.begin(), kBaseValues.end()};
+  const std::string base = encodeSettings(values, kDefaultSettingsFormat);
+  const std::string header = "settings 1\n";
   const std::string beforeSound = "sound=0\n";
   auto insertedBeforeSound = [&](const std::string& line) {
     return replaced(base, beforeSound, line + "\n" + beforeSound);
@@ -126,6 +127,8 @@ std::vector<DamagedFile> damagedFiles() {
       {"OverlongKey", insertedBeforeSound(std::string(kMaxSettingsKeyLength + 1, 'k') + "=3"), kBaseValues,
        "longer than 64 characters"},
       {"KeyWithASpace", insertedBeforeSound("co ins=3"), kBaseValues, "characters other than"},
+      {"AnotherProgramsFormat", encodeSettings(values, "other-program"), kBaseValues,
+       "header line is missing"},
       {"NewerFormatVersion", replaced(base, "settings 1", "settings 7"), kBaseValues, "format version 7"},
       {"WindowsLineEndings", replaced(base, "\n", "\r\n"), kBaseValues, "checksum does not match"},
       {"HugeFile", base + std::string(2 * SettingsStore::kMaxFileBytes, 'x'), kBaseValues,
@@ -177,7 +180,7 @@ class UnreadableSettingsFile : public SettingsStoreTest,
 
 TEST_P(UnreadableSettingsFile, IsReportedOnceKeptAsideAndTheStoreGoesOn) {
   if (GetParam().needsPermissions && !permissionsAreEnforced()) GTEST_SKIP() << "root reads any file";
-  writeSettingsFile(encodeSettings({{"coins", 5}}));
+  writeSettingsFile(encodeSettings({{"coins", 5}}, kDefaultSettingsFormat));
   GetParam().makeUnreadable(settingsPath());
 
   auto store = open();
