@@ -21,6 +21,10 @@ async function check(name, body) {
     results.push([name, false]);
     console.log(`FAIL ${name}: ${error.message}`);
     if (page) await page.screenshot({ path: path.join(shots, `failed-${results.length}.png`) }).catch(() => {});
+    // Where the game stood, so a failure on a build machine can be read without its screenshots.
+    const s = page ? await state().catch(() => null) : null;
+    if (s) console.log(`     at that moment: ${JSON.stringify({ scene: s.scene, level: s.level, stations: s.stations,
+      orders: s.orders && { taken: s.orders.OrderList.length, made: s.orders.OrderDeliverList.length, atStations: s.orders.orderAtStations } })}`);
   }
 }
 
