@@ -179,12 +179,13 @@ try {
       const s = await state(true);
       if (s.orders.OrderList.length > 0) return s.stations.creamActive;
       if (await locate("AdsHint")) { const at = await locate("AdsBackdrop"); if (at) await page.touchscreen.tap(at[0], at[1]); }
+      // A customer that takes a tap now (seated, in view, nothing over it), else one to drag towards.
+      const ready = s.tappable.find((t) => /^Customer\d/.test(t[0]) && onScreen([t[1], t[2]]));
       const customers = s.active.filter((n) => /^Customer\d/.test(n));
       const places = [];
-      for (const name of customers) { const at = await locate(name); if (at) places.push(at); }
-      const seen = places.find(onScreen);
-      if (seen) {
-        await page.touchscreen.tap(seen[0], seen[1]);
+      if (!ready) for (const name of customers) { const at = await locate(name); if (at) places.push(at); }
+      if (ready) {
+        await page.touchscreen.tap(ready[1], ready[2]);
         await new Promise((r) => setTimeout(r, 400));
       } else if (places.length > 0) {
         await dragTowards(places[0]);
