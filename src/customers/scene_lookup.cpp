@@ -38,9 +38,15 @@ void stopSoundOf(engine::Engine& engine, std::string_view name) {
   if (engine::AudioSource* source = audioOf(engine, name); source && source->isPlaying()) source->stop();
 }
 
-void setPointerVisible(engine::Engine& engine, std::string_view pointerName, bool visible) {
+engine::GameObject* pointerTintPart(engine::Engine& engine, std::string_view pointerName,
+                                    std::string_view part) {
   engine::GameObject* pointer = engine.world().find(pointerName);
-  engine::GameObject* picture = pointer ? pointer->child(0) : nullptr;
+  return pointer ? pointer->childNamed(part) : nullptr;
+}
+
+void setPointerVisible(engine::Engine& engine, std::string_view pointerName, bool visible,
+                       std::string_view part) {
+  engine::GameObject* picture = pointerTintPart(engine, pointerName, part);
   auto* sprite = picture ? picture->get<engine::SpriteRenderer>() : nullptr;
   if (!sprite) return;
   sprite->color = {1, 1, 1, visible ? 1.0f : 0.0f};

@@ -36,8 +36,15 @@ bool playSoundOf(engine::Engine& engine, std::string_view name);
 // Stops the audio source of the active scene object `name` if it is playing.
 void stopSoundOf(engine::Engine& engine, std::string_view name);
 
-// Shows or hides a pointer ("indication", "indicationForTutorial") by the tint of its child 0.
-void setPointerVisible(engine::Engine& engine, std::string_view pointerName, bool visible);
+// A pointer ("indication", "indicationForTutorial") is shown and hidden by the tint of the sprite
+// on its part of this name; found by name, so the pointer's parts may come in any order.
+inline constexpr std::string_view kPointerTintPart = "Hand";
+// A pointer drawn otherwise (the customers' arrow) names its own part.
+// That part of the active pointer `pointerName`; nullptr when either is missing.
+engine::GameObject* pointerTintPart(engine::Engine& engine, std::string_view pointerName,
+                                    std::string_view part = kPointerTintPart);
+void setPointerVisible(engine::Engine& engine, std::string_view pointerName, bool visible,
+                       std::string_view part = kPointerTintPart);
 
 // The spawner on the customer-area camera (child 0 of the customer area). The customer side
 // reaches it this way rather than through the main camera, because while an order is at the

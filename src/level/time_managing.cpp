@@ -28,7 +28,7 @@ constexpr engine::Color kClockColour{0.29f, 0.17f, 0.16f, 1};
 constexpr engine::Color kClockWarningColour{0.92f, 0.25f, 0.25f, 1};
 
 void setIndicationVisible(engine::Engine& engine, bool visible) {
-  setPointerVisible(engine, "CustomerSceneIndication", visible);
+  setPointerVisible(engine, "CustomerSceneIndication", visible, "CustomerSceneIndicationArrow");
 }
 
 // A player who took an order before the hint is at the stations: the hint would only cover them.

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_system.h"
 #include "preparation/filling_scene.h"
+#include "preparation/order_card.h"
 #include "preparation/station_levels.h"
 #include "preparation/station_pictures.h"
 #include "preparation/station_pointers.h"
@@ -130,16 +131,17 @@ void CreamSelection::items() {
 
   engine::Log& log = engine().log();
   if (const engine::Sprite* s = entryOf(CreamFlavor, gm.C_layer, "CreamFlavor", log, warn_))
-    setPicture(child(Grid, 0), *s);
+    setPicture(orderCardSlot(Grid, OrderSlot::Cream), *s);
   if (const engine::Sprite* s = entryOf(chunks, gm.Chunk, "chunks", log, warn_))
-    setPicture(child(Grid, 1), *s);
-  if (const engine::Sprite* s = entryOf(Cone, gm.cone, "Cone", log, warn_)) setPicture(child(Grid, 3), *s);
+    setPicture(orderCardSlot(Grid, OrderSlot::Chunk), *s);
+  if (const engine::Sprite* s = entryOf(Cone, gm.cone, "Cone", log, warn_))
+    setPicture(orderCardSlot(Grid, OrderSlot::Cone), *s);
   if (const engine::Sprite* s = entryOf(Toping, gm.Toping, "Toping", log, warn_))
-    setPicture(child(Grid, 4), *s);
+    setPicture(orderCardSlot(Grid, OrderSlot::Topping), *s);
 
   if (isTutorialOrder(engine())) {
     showPointer(engine(), kTutorialPointer);
-    movePointerTo(engine(), kTutorialPointer, child(Grid, 0));
+    movePointerTo(engine(), kTutorialPointer, orderCardSlot(Grid, OrderSlot::Cream));
   } else {
     hidePointer(engine(), kTutorialPointer);
   }
@@ -229,7 +231,8 @@ void CreamSelection::nextbtn() {
 }
 
 void CreamSelection::leaveCreamMachine() {
-  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, child(Grid, 1));
+  if (isTutorialOrder(engine()))
+    movePointerTo(engine(), kTutorialPointer, orderCardSlot(Grid, OrderSlot::Chunk));
   CreamMachine.setActive(false);
   ChunkMachine.setActive(true);
   Chunkmachinemovement();

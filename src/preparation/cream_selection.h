@@ -41,7 +41,7 @@ class CreamSelection : public engine::Cloneable<CreamSelection, engine::Behaviou
   std::vector<engine::Sprite> Toping;        // order card picture per topping
   std::vector<engine::Sprite> TotalLayers;   // unmixed layer in the bowl per cream layer
   std::vector<engine::Color> Coloring;       // cream colour per cream layer
-  engine::ObjectRef Grid;                    // order card: children 0, 1, 3, 4 = cream, chunk, cone, topping
+  engine::ObjectRef Grid;                    // order card (order_card.h)
   engine::ObjectRef CreamMachine;            // children 0-5 layer buttons, child 6 the pouring cream
   engine::ObjectRef ChunkMachine;            // children 0-5 chunk buttons
   engine::ObjectRef SelectedMixingLayer;     // the chosen, unmixed layer in the bowl

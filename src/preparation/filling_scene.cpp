@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "preparation/cream_selection.h"
+#include "preparation/order_card.h"
 #include "preparation/station_pictures.h"
 #include "preparation/station_pointers.h"
 #include "state/game_manager.h"
@@ -58,11 +59,10 @@ bool FillingScene::stationOpen() const {
 }
 
 PopUp* FillingScene::pictureLibrary() {
+  // The holder stays inactive (its lists must never act as a bubble), so inactive parts count.
   engine::GameObject* holder = character.get();
-  engine::GameObject* bubble = holder ? holder->child(0) : nullptr;
-  auto* popUp = bubble ? bubble->get<PopUp>() : nullptr;
-  if (!popUp)
-    warn_(engine().log(), "FillingScene: character has no PopUp on its child 0 to take pictures from");
+  auto* popUp = holder ? holder->getInChildren<PopUp>(true) : nullptr;
+  if (!popUp) warn_(engine().log(), "FillingScene: character has no PopUp to take pictures from");
   return popUp;
 }
 
@@ -150,16 +150,14 @@ void FillingScene::items() {
   engine::GameObject* creamObject = CreamSelection.get();
   if (auto* cream = creamObject ? creamObject->get<game::CreamSelection>() : nullptr) {
     engine::Log& log = engine().log();
-    engine::GameObject* card = Grid.get();
-    auto cardSlot = [card](int i) { return card ? card->child(i) : nullptr; };
     if (const engine::Sprite* s = entryOf(cream->CreamFlavor, gm.C_layer, "CreamFlavor", log, warn_))
-      setPicture(cardSlot(0), *s);
+      setPicture(orderCardSlot(Grid, OrderSlot::Cream), *s);
     if (const engine::Sprite* s = entryOf(cream->chunks, gm.Chunk, "chunks", log, warn_))
-      setPicture(cardSlot(1), *s);
+      setPicture(orderCardSlot(Grid, OrderSlot::Chunk), *s);
     if (const engine::Sprite* s = entryOf(cream->Cone, gm.cone, "Cone", log, warn_))
-      setPicture(cardSlot(3), *s);
+      setPicture(orderCardSlot(Grid, OrderSlot::Cone), *s);
     if (const engine::Sprite* s = entryOf(cream->Toping, gm.Toping, "Toping", log, warn_))
-      setPicture(cardSlot(4), *s);
+      setPicture(orderCardSlot(Grid, OrderSlot::Topping), *s);
   }
 
   engine::ComponentRef<FillingScene> self(this);
@@ -208,8 +206,7 @@ void FillingScene::onUpdate() {
 void FillingScene::coneFull() {
   isOk = false;
   if (isTutorialOrder(engine())) {
-    engine::GameObject* card = Grid.get();
-    movePointerTo(engine(), kTutorialPointer, card ? card->child(4) : nullptr);
+    movePointerTo(engine(), kTutorialPointer, orderCardSlot(Grid, OrderSlot::Topping));
   }
   if (auto* stream = emitterOf(PartilcesForFillingCream)) stream->stop();
   engine::ComponentRef<FillingScene> self(this);

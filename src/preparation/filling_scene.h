@@ -55,10 +55,10 @@ class FillingScene : public engine::Cloneable<FillingScene, engine::Behaviour> {
   engine::ObjectRef stand1;           // holder for the cones (1, 4, 6)
   engine::ObjectRef stand2;           // holder for the cups (2, 3, 5)
   engine::ObjectRef OrderCompletion;  // carried (found by name instead)
-  engine::ObjectRef character;        // child 0 carries the PopUp whose lists are the picture library
-  engine::ObjectRef CreamSelection;   // carries the cream station, for its lists
-  engine::ObjectRef CustomerSide;     // the customer area; child 0 is its camera
-  engine::ObjectRef FillingSide;      // this station's group
+  engine::ObjectRef character;  // it or a part of it carries the PopUp whose lists are the picture library
+  engine::ObjectRef CreamSelection;  // carries the cream station, for its lists
+  engine::ObjectRef CustomerSide;    // the customer area; child 0 is its camera
+  engine::ObjectRef FillingSide;     // this station's group
   engine::ComponentRef<engine::Camera> Cam;
 
   void onFirstFrame() override;

@@ -1,5 +1,6 @@
 #include "preparation/station_pointers.h"
 
+#include "customers/scene_lookup.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "preparation/station_pictures.h"
@@ -12,23 +13,16 @@ bool isTutorialOrder(engine::Engine& engine) {
   return gm.counter == 1 && gm.lv == 1;
 }
 
-namespace {
-engine::GameObject* pictureOfPointer(engine::Engine& engine, std::string_view pointer) {
-  engine::GameObject* object = engine.world().find(pointer);
-  return object ? object->child(0) : nullptr;
-}
-}  // namespace
-
 void showPointer(engine::Engine& engine, std::string_view pointer) {
-  setTint(pictureOfPointer(engine, pointer), {1, 1, 1, 1});
+  setTint(pointerTintPart(engine, pointer), {1, 1, 1, 1});
 }
 
 void hidePointer(engine::Engine& engine, std::string_view pointer) {
-  setTint(pictureOfPointer(engine, pointer), {1, 1, 1, 0});
+  setTint(pointerTintPart(engine, pointer), {1, 1, 1, 0});
 }
 
 bool pointerShown(engine::Engine& engine, std::string_view pointer) {
-  engine::GameObject* picture = pictureOfPointer(engine, pointer);
+  engine::GameObject* picture = pointerTintPart(engine, pointer);
   return picture && tintOf(picture).a > 0;
 }
 

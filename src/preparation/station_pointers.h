@@ -12,8 +12,8 @@ class Engine;
 namespace game {
 
 // The two pointers of the stations. Each is shown and hidden by the tint of the sprite on its
-// child 0 and moved by its world position, so that other parts of the game (the countdown bar)
-// can hide them without knowing how they are drawn.
+// part kPointerTintPart (customers/scene_lookup.h) and moved by its world position, so that other parts of
+// the game (the countdown bar) can hide them without knowing how they are drawn.
 inline constexpr std::string_view kHintPointer = "indication";
 inline constexpr std::string_view kTutorialPointer = "indicationForTutorial";
 

@@ -5,6 +5,7 @@
 
 #include "customers/order_kinds.h"
 #include "customers/pop_up.h"
+#include "customers/scene_lookup.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "preparation/anchored_picture.h"
+#include "preparation/order_card.h"
 #include "preparation/station_pointers.h"
 #include "scenes/colour_aid_parts.h"
 #include "scenes/gameplay_scene.h"
@@ -110,18 +112,20 @@ engine::GameObject& addOrderCard(engine::World& world, engine::GameObject& canva
   engine::GameObject& card = addImage(world, canvas, name, "art/order_card.svg", {214, 271}, {-480, 152});
   card.get<engine::Image>()->raycastTarget = false;
   engine::anchorTo(card, engine::AnchorX::Left);
-  constexpr engine::Vec2 kSlots[] = {{-44, 39}, {44, 39}, {0, 0}, {-44, -47}, {44, -47}};
-  for (int i = 0; i < 5; ++i) {
-    static const char* const kNames[] = {"OrderedCream", "OrderedChunk", "Clip", "OrderedCone",
-                                         "OrderedTopping"};
-    if (i == 2) {
-      // Child 2 holds no picture; the card's clip is part of the card itself.
-      world.create(kNames[i], &card);
-      continue;
-    }
-    engine::GameObject& slot = addImage(world, card, kNames[i], "", {72, 72}, kSlots[i]);
+  struct Slot {
+    OrderSlot slot;
+    engine::Vec2 at;
+  };
+  constexpr Slot kSlots[] = {{OrderSlot::Cream, {-44, 39}},
+                             {OrderSlot::Chunk, {44, 39}},
+                             {OrderSlot::Cone, {-44, -47}},
+                             {OrderSlot::Topping, {44, -47}}};
+  for (const Slot& s : kSlots) {
+    // The clip holds no picture: it is part of the card's art.
+    if (s.slot == OrderSlot::Cone) world.create("Clip", &card);
+    engine::GameObject& slot = addImage(world, card, std::string(orderSlotName(s.slot)), "", {72, 72}, s.at);
     slot.get<engine::Image>()->raycastTarget = false;
-    if (i == 0) addColourAidMark(world, slot, {24, -22}, 46);
+    if (s.slot == OrderSlot::Cream) addColourAidMark(world, slot, {24, -22}, 46);
   }
   return card;
 }
@@ -247,13 +251,13 @@ engine::GameObject& buildPictureLibrary(engine::World& world) {
 }
 
 // A pointer: a hand whose fingertip is the pointer's position. The game tints the sprite on its
-// child 0 to show or hide it; the hand itself is a UI picture, so it is drawn over the buttons.
+// part kPointerTintPart to show or hide it; the hand itself is a UI picture, so it is drawn over the buttons.
 void addPointer(engine::World& world, engine::GameObject& canvas, std::string_view name, engine::Vec3 at) {
   engine::GameObject& pointer = world.create(std::string(name), &canvas);
   pointer.setPosition(at);
-  // Child 0 carries the tint the game shows and hides the pointer by; PointerPicture moves it
+  // The hand carries the tint the game shows and hides the pointer by; PointerPicture moves it
   // beside what it points at. The picture below it taps.
-  engine::GameObject& hand = world.create("Hand", &pointer);
+  engine::GameObject& hand = world.create(std::string(kPointerTintPart), &pointer);
   hand.add<engine::SpriteRenderer>().color = {1, 1, 1, 0};
   hand.add<PointerPicture>();
   engine::GameObject& handPicture = world.create("HandPicture", &hand);

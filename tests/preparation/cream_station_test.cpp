@@ -34,10 +34,12 @@ TEST_F(CreamStation, AnOrderWalksThroughLayerChunksMixingAndConeAndRecordsEachCh
 TEST_F(CreamStation, TheOrderCardShowsWhatWasOrderedAndTheMachinesStartParked) {
   build(12);
   takeOrder({4, 3, 5, 2});
-  EXPECT_EQ(pictureOf(cream().Grid->child(0))->picture, "art/card_cream_chocolate.svg");
-  EXPECT_EQ(pictureOf(cream().Grid->child(1))->picture, "art/card_chunk_nut.svg");
-  EXPECT_EQ(pictureOf(cream().Grid->child(3))->picture, "art/card_cone_sugar.svg");
-  EXPECT_EQ(pictureOf(cream().Grid->child(4))->picture, "art/card_topping_mint_leaf.svg");
+  EXPECT_EQ(pictureOf(orderCardSlot(cream().Grid, OrderSlot::Cream))->picture,
+            "art/card_cream_chocolate.svg");
+  EXPECT_EQ(pictureOf(orderCardSlot(cream().Grid, OrderSlot::Chunk))->picture, "art/card_chunk_nut.svg");
+  EXPECT_EQ(pictureOf(orderCardSlot(cream().Grid, OrderSlot::Cone))->picture, "art/card_cone_sugar.svg");
+  EXPECT_EQ(pictureOf(orderCardSlot(cream().Grid, OrderSlot::Topping))->picture,
+            "art/card_topping_mint_leaf.svg");
   EXPECT_FLOAT_EQ(cream().ChunkMachine->localPosition().y, CreamSelection::kParkedY);
   // A parked machine is out of sight: all of it lies above the top of the view.
   std::optional<engine::Rect> parked = engine::UiSystem::uiRectOf(*cream().ChunkMachine.get());

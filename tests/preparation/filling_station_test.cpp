@@ -133,11 +133,10 @@ TEST_F(FillingStation, TheOrderCardShowsTheOrderEvenWhenTheChoicesDiffer) {
   takeOrder({3, 5, 6, 4});
   GameManager::Instance(engine).counter = 7;
   enterWith(1, 1);
-  engine::GameObject* card = filling().Grid.get();
-  EXPECT_EQ(pictureOf(card->child(0))->picture, order_art::creamCard(5));
-  EXPECT_EQ(pictureOf(card->child(1))->picture, order_art::chunkCard(4));
-  EXPECT_EQ(pictureOf(card->child(3))->picture, order_art::coneCard(3));
-  EXPECT_EQ(pictureOf(card->child(4))->picture, order_art::toppingCard(6));
+  EXPECT_EQ(pictureOf(orderCardSlot(filling().Grid, OrderSlot::Cream))->picture, order_art::creamCard(5));
+  EXPECT_EQ(pictureOf(orderCardSlot(filling().Grid, OrderSlot::Chunk))->picture, order_art::chunkCard(4));
+  EXPECT_EQ(pictureOf(orderCardSlot(filling().Grid, OrderSlot::Cone))->picture, order_art::coneCard(3));
+  EXPECT_EQ(pictureOf(orderCardSlot(filling().Grid, OrderSlot::Topping))->picture, order_art::toppingCard(6));
 }
 
 TEST_F(FillingStation, BothMachinesLeaveTheViewWhenTheyGo) {

@@ -27,6 +27,7 @@
 #include "platform/ui/ui_system.h"
 #include "preparation/cream_selection.h"
 #include "preparation/filling_scene.h"
+#include "preparation/order_card.h"
 #include "preparation/station_pictures.h"
 #include "preparation/station_pointers.h"
 #include "presentation/camer_movement.h"

@@ -19,7 +19,7 @@ TEST_F(TutorialPointer, LeadsThroughEveryStepOfTheFirstOrderOnLevelOne) {
   takeOrder({2, 2, 1, 2});
   CreamSelection& station = cream();
   EXPECT_TRUE(shown());
-  EXPECT_TRUE(at(station.Grid->child(0)));  // the ordered cream on the card
+  EXPECT_TRUE(at(orderCardSlot(station.Grid, OrderSlot::Cream)));  // the ordered cream on the card
   runFor(1.1f);
   EXPECT_TRUE(at(station.CreamMachine->child(1)));  // the ordered layer's button
   tap(*station.CreamMachine->child(1));
@@ -27,7 +27,7 @@ TEST_F(TutorialPointer, LeadsThroughEveryStepOfTheFirstOrderOnLevelOne) {
   EXPECT_TRUE(at(next()));
   tap(*next());
   runFor(1.05f);
-  EXPECT_TRUE(at(station.Grid->child(1)));  // the ordered chunk on the card
+  EXPECT_TRUE(at(orderCardSlot(station.Grid, OrderSlot::Chunk)));  // the ordered chunk on the card
   runFor(1.05f);
   EXPECT_TRUE(at(station.ChunkMachine->child(1)));
   tap(*station.ChunkMachine->child(1));
@@ -52,7 +52,7 @@ TEST_F(TutorialPointer, LeadsThroughEveryStepOfTheFirstOrderOnLevelOne) {
   // The filling station parks it out of sight until the cone is full.
   EXPECT_TRUE(samePlace(pointerAt(kTutorialPointer), {0, 0, 0}));
   fillCone();
-  EXPECT_TRUE(at(filling().Grid->child(4)));  // the ordered topping on the card
+  EXPECT_TRUE(at(orderCardSlot(filling().Grid, OrderSlot::Topping)));  // the ordered topping on the card
   runFor(2.1f);
   EXPECT_TRUE(at(filling().TopingMachine->child(1)));  // the ordered topping's button
   tap(*filling().TopingMachine->child(1));

@@ -69,6 +69,12 @@ GameObject* GameObject::child(int index) const {
   return children_[static_cast<size_t>(index)];
 }
 
+GameObject* GameObject::childNamed(std::string_view name) const {
+  for (GameObject* c : children_)
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
 int GameObject::siblingIndex() const {
   if (!parent_) return 0;
   auto& s = parent_->children_;

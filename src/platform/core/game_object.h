@@ -53,6 +53,8 @@ class GameObject {
   GameObject* root();
   int childCount() const { return static_cast<int>(children_.size()); }
   GameObject* child(int index) const;  // nullptr when out of range
+  // The first direct child of that name, active or not; nullptr when there is none.
+  GameObject* childNamed(std::string_view name) const;
   const std::vector<GameObject*>& children() const { return children_; }
   int siblingIndex() const;
   // Re-parents the object (appended as last child). With keepWorld the world position,
