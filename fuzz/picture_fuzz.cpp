@@ -27,6 +27,11 @@ namespace {
 // The game rasterises an SVG at its drawn size; a small one keeps each run quick.
 constexpr int kDrawnSide = 48;
 
+// The game bounds the shorter side too, by the declared aspect with a pixel to spare.
+int boundOfOtherSide(float ratio) {
+  return static_cast<int>(std::ceil(kDrawnSide * ratio)) + 1;
+}
+
 // An SVG at its drawn size along its longer side, as the game rasterises one that declares its
 // size; anything else as a PNG.
 void decode(const std::uint8_t* data, std::size_t size, std::optional<engine::Vec2> svgSize) {
@@ -36,9 +41,9 @@ void decode(const std::uint8_t* data, std::size_t size, std::optional<engine::Ve
   if (!svgSize)
     surface = IMG_LoadPNG_RW(rw);
   else if (svgSize->y > svgSize->x)
-    surface = IMG_LoadSizedSVG_RW(rw, 0, kDrawnSide);
+    surface = IMG_LoadSizedSVG_RW(rw, boundOfOtherSide(svgSize->x / svgSize->y), kDrawnSide);
   else
-    surface = IMG_LoadSizedSVG_RW(rw, kDrawnSide, 0);
+    surface = IMG_LoadSizedSVG_RW(rw, kDrawnSide, boundOfOtherSide(svgSize->y / svgSize->x));
   SDL_RWclose(rw);
   // A picture of no size is refused by the game as undecodable, like no picture at all.
   if (surface) SDL_FreeSurface(surface);

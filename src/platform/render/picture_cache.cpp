@@ -46,8 +46,8 @@ bool svgIsCutOff(const Bytes& bytes) {
   return std::search(bytes.begin(), bytes.end(), kEndTag.begin(), kEndTag.end()) == bytes.end();
 }
 
-// At `width` (or `height`) pixels, the other side following the picture's aspect; both 0 is the
-// picture's own size.
+// Within `width` x `height` pixels, keeping the picture's own aspect (one of them 0: that side
+// follows the aspect); both 0 is the picture's own size.
 SDL_Surface* rasteriseSvg(const Bytes& bytes, int width, int height = 0) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
@@ -190,7 +190,13 @@ PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, 
   if (PictureTexture* hit = rasters_.find(rasterKey)) return *hit;
 
   PictureTexture out;
-  if (SDL_Surface* surface = tall ? rasteriseSvg(src.bytes, 0, side) : rasteriseSvg(src.bytes, side)) {
+  // Both sides are bounded: the sized side, and the other one by the declared aspect with a pixel
+  // to spare. A file whose later <svg> element gives another size than the one it declared first
+  // would otherwise get a raster of that other shape (20 by 32 declared, 20000002 wide parsed:
+  // 30 million pixels wide at 48 high).
+  int other = static_cast<int>(std::ceil(tall ? side * aspect : side / aspect)) + 1;
+  if (SDL_Surface* surface =
+          tall ? rasteriseSvg(src.bytes, other, side) : rasteriseSvg(src.bytes, side, other)) {
     out.texture = makeTexture(surface);
     out.width = surface->w;
     out.height = surface->h;

@@ -461,6 +461,18 @@ TEST_F(RendererTest, AVeryTallPictureGetsARasterNoTallerThanATextureMayBe) {
   }
 }
 
+// The size the file declares first is the one the raster keeps to: a later <svg> element of
+// another size (found by fuzzing, 20000002 wide) once asked for a raster 30 million pixels wide;
+// here 2000 wide, which took 3000 by 48.
+TEST_F(RendererTest, ASecondSvgElementOfAnotherSizeCannotWidenTheRaster) {
+  scene.folder.write("art/two_sizes.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"32\">"
+                     "<svg width=\"2000\"><rect width=\"9\" height=\"9\"/></svg></svg>");
+  PictureTexture t = scene.backend.renderer().pictures().get("art/two_sizes.svg", {30, 48});
+  EXPECT_LE(t.width, 31);
+  EXPECT_LE(t.height, 48);
+}
+
 TEST_F(RendererTest, PngPicturesDrawWithTheirTint) {
   writePng(scene.folder, "art/white.png", 255, 255, 255);
   writePng(scene.folder, "art/green.png", 0, 255, 0);
