@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "customers/scene_lookup.h"
+#include "customers/customer_area_camera.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "customers/customer_states.h"
-#include "customers/scene_lookup.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/log/warn_once.h"
 #include "platform/render/sprite.h"
 
 namespace game {
@@ -58,7 +58,7 @@ class CustomerController : public engine::Cloneable<CustomerController, engine::
 
   CustomerStates currentState = CustomerStates::Queue;
   engine::ComponentRef<engine::Animator> myAnimator;
-  WarnOnce warn_;
+  engine::WarnOnce<> warn_;
 };
 
 }  // namespace game

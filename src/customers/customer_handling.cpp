@@ -1,4 +1,5 @@
 #include "customers/customer_handling.h"
+#include "customers/customer_area_camera.h"
 
 #include <array>
 #include <string>

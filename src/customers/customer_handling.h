@@ -1,9 +1,9 @@
 #pragma once
 
 #include "customers/order_kinds.h"
-#include "customers/scene_lookup.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
+#include "platform/log/warn_once.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ class CustomerHandling : public engine::Cloneable<CustomerHandling, engine::Beha
   int C_layer = 0;
   int Toping = 0;
   int Chunk = 0;
-  WarnOnce warn_;
+  engine::WarnOnce<> warn_;
 };
 
 }  // namespace game

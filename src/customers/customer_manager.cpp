@@ -1,4 +1,5 @@
 #include "customers/customer_manager.h"
+#include "platform/audio/sound_by_name.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,7 @@ void CustomerManager::seatCopyOf(engine::GameObject& customerTemplate, engine::G
   engine::Vec3 scale = customer.localScale();
   customer.setLocalScale({std::fabs(scale.x), scale.y, scale.z});
   arrayOfGeneratedCharactersInScene.push_back(customer);
-  if (!playSoundOf(engine(), "notification"))
+  if (!engine::playSoundOf(engine(), "notification"))
     warn_(engine().log(), "CustomerManager: no scene object \"notification\" with an audio source");
 }
 

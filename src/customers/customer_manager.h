@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "customers/scene_lookup.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
+#include "platform/log/warn_once.h"
 
 namespace game {
 
@@ -79,7 +79,7 @@ class CustomerManager : public engine::Cloneable<CustomerManager, engine::Behavi
   float timeRemaining = 0;
   int previousCustomerNumber = -1;
   int customersCreated_ = 0;
-  WarnOnce warn_;
+  engine::WarnOnce<> warn_;
 };
 
 }  // namespace game

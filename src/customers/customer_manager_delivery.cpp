@@ -8,6 +8,7 @@
 #include "customers/customer_manager.h"
 #include "customers/delivered_order.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/sound_by_name.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
@@ -64,7 +65,7 @@ void CustomerManager::deliverOrder(size_t index) {
   engine::ObjectRef customerRef = OrderList[index];
   GameManager& gm = GameManager::Instance(engine());
   gm.p1 = false;
-  if (!playSoundOf(engine(), "greet9"))
+  if (!engine::playSoundOf(engine(), "greet9"))
     warn_(engine().log(), "CustomerManager: no scene object \"greet9\" with an audio source");
   if (engine::GameObject* customer = customerRef.get(); customer && customer->activeSelf()) {
     // The view jumps to the customer (0.001 s, not 0: a tween needs a duration).

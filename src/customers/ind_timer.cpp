@@ -1,4 +1,7 @@
 #include "customers/ind_timer.h"
+#include "customers/customer_area_camera.h"
+#include "platform/audio/sound_by_name.h"
+#include "presentation/pointer_tint.h"
 
 #include "customers/angry_leave.h"
 #include "customers/customer_manager.h"
@@ -66,9 +69,9 @@ void IndTimer::timeout() {
   // older order running out: the stations are closed only for the order that is at them.
   bool atStations = myOrderIsAtTheStations(manager, customer);
   if (atStations) {
-    stopSoundOf(engine(), "bell");
-    stopSoundOf(engine(), "Grinder");
-    stopSoundOf(engine(), "ticktick");
+    engine::stopSoundOf(engine(), "bell");
+    engine::stopSoundOf(engine(), "Grinder");
+    engine::stopSoundOf(engine(), "ticktick");
   }
   if (!CreameSelectionScene.activeSelf() && !ConeFillingScene.activeSelf() && !customerScene.activeSelf())
     return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "customers/scene_lookup.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
+#include "platform/log/warn_once.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ class IndTimer : public engine::Cloneable<IndTimer, engine::Behaviour> {
   void abandonOrderOf(engine::GameObject* customer, CustomerManager* manager);
   void enablePanningIfCustomerAreaIsInView();
 
-  WarnOnce warn_;
+  engine::WarnOnce<> warn_;
 };
 
 }  // namespace game

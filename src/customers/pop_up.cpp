@@ -1,4 +1,5 @@
 #include "customers/pop_up.h"
+#include "platform/text/decimal_text.h"
 
 #include <algorithm>
 #include <string>
@@ -88,7 +89,7 @@ void PopUp::flipConeFrontForMirroredCustomer() {
   // symmetric enough to keep their orientation.
   float rootScaleX = gameObject().root()->localScale().x;
   bool mirrored = rootScaleX == -1.0f;
-  if (mirrored) engine().log().info("root " + decimal(rootScaleX));
+  if (mirrored) engine().log().info("root " + engine::decimal(rootScaleX));
   engine::GameObject* front = ConeFront.get();
   if (auto* sprite = front ? front->get<engine::SpriteRenderer>() : nullptr) sprite->flipX = mirrored;
 }

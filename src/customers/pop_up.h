@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "customers/scene_lookup.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/log/warn_once.h"
 #include "platform/render/sprite.h"
 
 namespace game {
@@ -65,7 +65,7 @@ class PopUp : public engine::Cloneable<PopUp, engine::Behaviour> {
   const std::vector<engine::Sprite>* creamListFor(int cone) const;
   void stackPictures(int cone);
 
-  WarnOnce warn_;
+  engine::WarnOnce<> warn_;
 };
 
 }  // namespace game

@@ -6,14 +6,15 @@
 #include <cstdio>
 
 #include "customers/customer_manager.h"
-#include "customers/scene_lookup.h"
 #include "platform/ads/ads.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/sound_by_name.h"
 #include "platform/engine.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/storage/settings_store.h"
 #include "presentation/camer_movement.h"
+#include "presentation/pointer_tint.h"
 #include "state/game_ids.h"
 #include "state/game_manager.h"
 #include "state/settings_keys.h"
@@ -123,13 +124,13 @@ void TimeManaging::endLevel() {
 }
 
 void TimeManaging::levelWon() {
-  stopSoundOf(engine(), "bell");
+  engine::stopSoundOf(engine(), "bell");
   if (engine::GameObject* stars = Stars.get())
     if (auto* animator = stars->get<engine::Animator>()) animator->setEnabled(true);
   if (engine::GameObject* cams = Cams.get())
     if (auto* spawner = cams->get<CustomerManager>()) spawner->setEnabled(false);
-  stopSoundOf(engine(), "Grinder");
-  playSoundOf(engine(), "GoodJob");
+  engine::stopSoundOf(engine(), "Grinder");
+  engine::playSoundOf(engine(), "GoodJob");
   if (engine::GameObject* confetti = world().find("finaltaskparticles2"))
     if (auto* emitter = confetti->get<engine::ParticleEmitter>()) emitter->play();
   LevelComplete.setActive(true);
@@ -141,11 +142,11 @@ void TimeManaging::levelWon() {
 }
 
 void TimeManaging::levelLost() {
-  stopSoundOf(engine(), "bell");
+  engine::stopSoundOf(engine(), "bell");
   if (engine::GameObject* cams = Cams.get())
     if (auto* spawner = cams->get<CustomerManager>()) spawner->setEnabled(false);
-  playSoundOf(engine(), "tryagain");
-  stopSoundOf(engine(), "Grinder");
+  engine::playSoundOf(engine(), "tryagain");
+  engine::stopSoundOf(engine(), "Grinder");
   destroyEveryCustomer();
   LevelFailed.setActive(true);
   PauseButton.setActive(false);

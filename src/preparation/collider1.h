@@ -1,8 +1,8 @@
 #pragma once
 
-#include "customers/scene_lookup.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
+#include "platform/log/warn_once.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ class collider1 : public engine::Cloneable<collider1, engine::Behaviour> {
   void wiped();
 
   int counter = 0;  // pieces caught; its parity picks the record slot
-  WarnOnce warn_;
+  engine::WarnOnce<> warn_;
 };
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #include "preparation/cream_selection.h"
+#include "platform/audio/sound_by_name.h"
+#include "platform/text/decimal_text.h"
 
 #include <string>
 
@@ -26,7 +28,7 @@ engine::ComponentRef<CreamSelection>& CreamSelection::instance(engine::Engine& e
 
 namespace {
 std::string vectorText(engine::Vec3 v) {
-  return "(" + decimal(v.x) + ", " + decimal(v.y) + ", " + decimal(v.z) + ")";
+  return "(" + engine::decimal(v.x) + ", " + engine::decimal(v.y) + ", " + engine::decimal(v.z) + ")";
 }
 }  // namespace
 
@@ -92,8 +94,8 @@ void CreamSelection::startClean() {
     if (auto* emitter = pouring->get<engine::ParticleEmitter>()) emitter->stop();
   if (engine::GameObject* mixed = OrignalMixingLayer.get())
     if (auto* animator = mixed->get<engine::Animator>()) animator->setEnabled(false);
-  stopSoundOf(engine(), "Grinder");
-  stopSoundOf(engine(), "ticktick");
+  engine::stopSoundOf(engine(), "Grinder");
+  engine::stopSoundOf(engine(), "ticktick");
   for (engine::ObjectRef& piece : droppedPieces_) piece.destroy();
   droppedPieces_.clear();
 }

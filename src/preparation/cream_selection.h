@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "customers/scene_lookup.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/log/warn_once.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/time/routine.h"
@@ -105,7 +105,7 @@ class CreamSelection : public engine::Cloneable<CreamSelection, engine::Behaviou
   void closeButtons(const engine::ObjectRef& machine);
 
   std::vector<engine::ObjectRef> droppedPieces_;  // this station's chunk pieces still in play
-  WarnOnce warn_;
+  engine::WarnOnce<> warn_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/anim/animator.h"
+#include "platform/audio/sound_by_name.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
@@ -82,11 +83,11 @@ CreamSelection::MixingSpeed CreamSelection::mixingSpeed() {
 
 void CreamSelection::CallingOfButtonToMix() {
   if (isTutorialOrder(engine())) hidePointer(engine(), kTutorialPointer);
-  playSoundOf(engine(), "Grinder");
+  engine::playSoundOf(engine(), "Grinder");
   setInteractable(OnButtonOfMixing.get(), false);
   OnButtonOfMixing.setActive(false);
   OffButtonOfMixing.setActive(true);
-  playSoundOf(engine(), "ticktick");
+  engine::playSoundOf(engine(), "ticktick");
 
   MixingSpeed speed = mixingSpeed();
   if (speed.turnSeconds > 0) {
@@ -144,10 +145,10 @@ void CreamSelection::ActivateButtonToStop() {
 }
 
 void CreamSelection::CallingOffButton() {
-  stopSoundOf(engine(), "ticktick");
+  engine::stopSoundOf(engine(), "ticktick");
   engine().tweens().killAll(clockHand());
   Clock.setActive(false);
-  stopSoundOf(engine(), "Grinder");
+  engine::stopSoundOf(engine(), "Grinder");
   setInteractable(OffButtonOfMixing.get(), false);
   OffButtonOfMixing.setActive(false);
   if (engine::GameObject* mixed = OrignalMixingLayer.get())

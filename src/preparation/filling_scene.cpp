@@ -1,4 +1,5 @@
 #include "preparation/filling_scene.h"
+#include "customers/customer_area_camera.h"
 
 #include <string>
 

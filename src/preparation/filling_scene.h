@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "customers/scene_lookup.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/log/warn_once.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 
@@ -101,7 +101,7 @@ class FillingScene : public engine::Cloneable<FillingScene, engine::Behaviour> {
   bool isOk = false;  // cream is being poured into the layer
   bool handOverPending_ = false;
   std::vector<engine::ObjectRef> droppedPieces_;  // topping pieces of this order still falling
-  WarnOnce warn_;
+  engine::WarnOnce<> warn_;
 };
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "customers/customer_area_camera.h"
 #include "customers/customer_handling.h"
 #include "customers/customer_manager.h"
 #include "customers/delivered_order.h"
 #include "customers/pop_up.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/sound_by_name.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
@@ -80,7 +82,7 @@ void FillingScene::completionArrived() {
   if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, completionButton());
   movePointerTo(engine(), kHintPointer, kCompletionHintPosition);
   showPointer(engine(), kHintPointer);
-  playSoundOf(engine(), "bell");
+  engine::playSoundOf(engine(), "bell");
 }
 
 void FillingScene::buttonofBg() {
@@ -171,7 +173,7 @@ void FillingScene::handOver() {
   handOverPending_ = false;
   // Closed by the order's countdown during the machine's last move: the order is gone.
   if (!stationOpen()) return;
-  stopSoundOf(engine(), "bell");
+  engine::stopSoundOf(engine(), "bell");
   hidePointer(engine(), kHintPointer);
   engine::GameObject* button = completionButton();
   if (auto* animator = button ? button->get<engine::Animator>() : nullptr) animator->setEnabled(false);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "customers/scene_lookup.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
+#include "platform/log/warn_once.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
@@ -67,7 +67,7 @@ void startAttentionPulse(engine::Engine& engine, engine::ObjectRef button) {
 namespace {
 template <class T>
 bool inRange(const std::vector<T>& list, int index, std::string_view listName, engine::Log& log,
-             WarnOnce& warn) {
+             engine::WarnOnce<>& warn) {
   if (index >= 0 && static_cast<size_t>(index) < list.size()) return true;
   warn(log, "station: " + std::string(listName) + " has " + std::to_string(list.size()) +
                 " entries, so entry " + std::to_string(index) + " cannot be shown");
@@ -76,17 +76,17 @@ bool inRange(const std::vector<T>& list, int index, std::string_view listName, e
 }  // namespace
 
 const engine::Sprite* entryOf(const std::vector<engine::Sprite>& list, int index, std::string_view listName,
-                              engine::Log& log, WarnOnce& warn) {
+                              engine::Log& log, engine::WarnOnce<>& warn) {
   return inRange(list, index, listName, log, warn) ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
 const engine::Color* entryOf(const std::vector<engine::Color>& list, int index, std::string_view listName,
-                             engine::Log& log, WarnOnce& warn) {
+                             engine::Log& log, engine::WarnOnce<>& warn) {
   return inRange(list, index, listName, log, warn) ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
 engine::ObjectRef entryOf(const std::vector<engine::ObjectRef>& list, int index, std::string_view listName,
-                          engine::Log& log, WarnOnce& warn) {
+                          engine::Log& log, engine::WarnOnce<>& warn) {
   return inRange(list, index, listName, log, warn) ? list[static_cast<size_t>(index)] : engine::ObjectRef();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/log/warn_once.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ class Log;
 }  // namespace engine
 
 namespace game {
-
-class WarnOnce;
 
 // The stations treat a world sprite and a UI image alike: both are "the sprite component" of an
 // object, with a picture and a tint. These helpers reach whichever of the two the object has, so
@@ -43,10 +42,10 @@ void startAttentionPulse(engine::Engine& engine, engine::ObjectRef button);
 // Entry `index` of a picture list, or nullptr with one warning when the scene's list is too short
 // for it (the order kinds index the lists directly, entry 0 unused).
 const engine::Sprite* entryOf(const std::vector<engine::Sprite>& list, int index, std::string_view listName,
-                              engine::Log& log, WarnOnce& warn);
+                              engine::Log& log, engine::WarnOnce<>& warn);
 const engine::Color* entryOf(const std::vector<engine::Color>& list, int index, std::string_view listName,
-                             engine::Log& log, WarnOnce& warn);
+                             engine::Log& log, engine::WarnOnce<>& warn);
 engine::ObjectRef entryOf(const std::vector<engine::ObjectRef>& list, int index, std::string_view listName,
-                          engine::Log& log, WarnOnce& warn);
+                          engine::Log& log, engine::WarnOnce<>& warn);
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "preparation/station_pointers.h"
 
-#include "customers/scene_lookup.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "preparation/station_pictures.h"
+#include "presentation/pointer_tint.h"
 #include "state/game_manager.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "presentation/pointer_tint.h"
 
 namespace engine {
 class Engine;
@@ -12,7 +13,7 @@ class Engine;
 namespace game {
 
 // The two pointers of the stations. Each is shown and hidden by the tint of the sprite on its
-// part kPointerTintPart (customers/scene_lookup.h) and moved by its world position, so that other parts of
+// part kPointerTintPart (presentation/pointer_tint.h) and moved by its world position, so that other parts of
 // the game (the countdown bar) can hide them without knowing how they are drawn.
 inline constexpr std::string_view kHintPointer = "indication";
 inline constexpr std::string_view kTutorialPointer = "indicationForTutorial";

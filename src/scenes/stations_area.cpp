@@ -5,7 +5,6 @@
 
 #include "customers/order_kinds.h"
 #include "customers/pop_up.h"
-#include "customers/scene_lookup.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -20,6 +19,7 @@
 #include "preparation/anchored_picture.h"
 #include "preparation/order_card.h"
 #include "preparation/station_pointers.h"
+#include "presentation/pointer_tint.h"
 #include "scenes/colour_aid_parts.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/station_parts.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "customers/customer_area_camera.h"
 #include "customers/customer_controller.h"
 #include "customers/customer_handling.h"
 #include "customers/customer_manager.h"
@@ -12,7 +13,6 @@
 #include "customers/ind_timer.h"
 #include "customers/order_kinds.h"
 #include "customers/pop_up.h"
-#include "customers/scene_lookup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "customer_test_scene.h"
+#include "customers/customer_area_camera.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/screen.h"
 

@@ -185,8 +185,7 @@ void Animator::callEvent(const AnimationState& state, const AnimationEvent& even
 }
 
 void Animator::warnOnce(const std::string& key, const std::string& message) {
-  if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;
-  warned_.push_back(key);
+  if (!warned_.first(key)) return;
   if (gameObject().world().hasEngine()) gameObject().engine().log().warning(message);
 }
 

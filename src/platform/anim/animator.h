@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/log/warn_once.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -112,7 +113,7 @@ class Animator : public Cloneable<Animator> {
   bool startDue_ = true;  // events at the state's time 0 have not been called yet
   bool finished_ = false;
   unsigned plays_ = 0;  // counts state changes, so an event that changes the state is seen
-  std::vector<std::string> warned_;
+  WarnOnce<> warned_;
 };
 
 }  // namespace engine

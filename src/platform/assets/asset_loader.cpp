@@ -151,9 +151,4 @@ std::optional<FileHead> AssetLoader::tryReadHead(std::string_view relativePath, 
   return head;
 }
 
-void AssetLoader::warnOnce(const std::string& key, const std::string& message) const {
-  if (!warned_.insert(key).second) return;
-  log_.warning(message);
-}
-
 }  // namespace engine

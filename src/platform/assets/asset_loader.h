@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/assets/data_roots.h"
 #include "platform/assets/file_head.h"
+#include "platform/log/warn_once.h"
 
 namespace engine {
 
@@ -85,7 +85,7 @@ class AssetLoader {
   Log& log() const { return log_; }
 
  private:
-  void warnOnce(const std::string& key, const std::string& message) const;
+  void warnOnce(const std::string& key, std::string_view message) const { warned_(log_, key, message); }
   // The full paths an asset path may be found at, in the order they are tried.
   std::vector<std::string> candidatePaths(std::string_view relativePath) const;
 
@@ -93,7 +93,7 @@ class AssetLoader {
   std::vector<std::string> roots_;
   FileReader reader_;
   FontFamily fonts_;
-  mutable std::set<std::string> warned_;  // what was said already, kept by const probes too
+  mutable WarnOnce<> warned_;  // what was said already, kept by const probes too
 };
 
 }  // namespace engine

@@ -24,10 +24,6 @@ Audio::Audio(Log& log, const Clock& clock, AssetLoader& assets) : log_(log), clo
 
 Audio::~Audio() = default;
 
-void Audio::warnOnce(const std::string& key, const std::string& message) {
-  if (warned_.insert(key).second) log_.warning(message);
-}
-
 float Audio::gainOf(const SoundOptions& options) const {
   if (muted_) return 0;
   return std::clamp(options.volume, 0.0f, 1.0f) * categoryVolume(options.category) *

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +11,7 @@
 
 #include "platform/assets/asset_loader.h"
 #include "platform/audio/audio_source.h"
+#include "platform/log/warn_once.h"
 
 namespace engine {
 
@@ -88,7 +88,7 @@ class Audio {
   Log& log() const { return log_; }
   const Clock& clock() const { return clock_; }
   // Warns once per key, so that a clip missing from every scene does not flood the log.
-  void warnOnce(const std::string& key, const std::string& message);
+  void warnOnce(const std::string& key, std::string_view message) { warned_(log_, key, message); }
 
   // The clip's file, or nothing after one warning per clip. Implementations cache what they
   // make of it: this reads the whole file.
@@ -119,7 +119,7 @@ class Audio {
   const Clock& clock_;
   AssetLoader& assets_;
   std::unordered_map<VoiceId, Voice> voices_;
-  std::set<std::string> warned_;
+  WarnOnce<> warned_;
   bool paused_ = false;
   bool muted_ = false;
   std::array<float, 2> categoryVolumes_{1.0f, 0.55f};

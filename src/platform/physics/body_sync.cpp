@@ -232,7 +232,7 @@ void PhysicsBackend::moveObject(BodyRecord& record) {
 }
 
 void PhysicsBackend::warnOnce(const Component& component, const std::string& problem) {
-  if (!warned_.insert(keyOf(component)).second) return;
+  if (!warned_.first(keyOf(component))) return;
   engine_.log().warning(
       "Physics: the " +
       std::string(component.family() == ComponentFamily::Body ? "Rigidbody2D" : "collider") + " on '" +

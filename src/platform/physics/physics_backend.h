@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/log/warn_once.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/rigidbody.h"
@@ -144,7 +145,7 @@ class PhysicsBackend {
   std::map<HandleKey, BodyRecord> bodies_;
   std::map<HandleKey, ColliderRecord> colliders_;
   std::set<std::pair<uint64_t, uint64_t>> kinematicOverlaps_;
-  std::set<HandleKey> warned_;
+  WarnOnce<HandleKey> warned_;
   uint64_t syncCount_ = 0;
   uint64_t nextColliderId_ = 1;
 };

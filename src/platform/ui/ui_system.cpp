@@ -54,9 +54,8 @@ void UiSystem::layoutCanvases() {
 void UiSystem::placeCanvas(Canvas& canvas, const Camera& camera) {
   float referenceHeight = canvas.referenceSize.y;
   if (!(referenceHeight > 0)) {
-    ComponentHandle handle(&canvas);
-    if (std::find(warnedCanvases_.begin(), warnedCanvases_.end(), handle) != warnedCanvases_.end()) return;
-    warnedCanvases_.push_back(handle);
+    const ComponentHandle handle(&canvas);
+    if (!warnedCanvases_.first(std::pair{handle.index(), handle.generation()})) return;
     engine_.log().warning("canvas '" + canvas.gameObject().name() + "' has a reference height of " +
                           std::to_string(referenceHeight) + "; it needs one above 0 and stays where it is");
     return;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/log/warn_once.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/anchor.h"
 
@@ -79,7 +82,7 @@ class UiSystem {
   ObjectRef selected_;
   ButtonFeedback feedback_;
   // Canvases already warned about a bad reference size, so the log says it once.
-  std::vector<ComponentHandle> warnedCanvases_;
+  WarnOnce<std::pair<uint32_t, uint32_t>> warnedCanvases_;  // by slot and generation
 };
 
 }  // namespace engine

@@ -7,11 +7,11 @@
 #include <random>
 #include <string>
 
-#include "customers/scene_lookup.h"
+#include "platform/text/decimal_text.h"
 
 namespace {
 
-// The log lines quote positions and scales through game::decimal, which is written without
+// The log lines quote positions and scales through engine::decimal, which is written without
 // std::to_chars (the browser build lacks it for floats); here it must agree with it exactly.
 std::string toChars(float value) {
   char text[64];
@@ -46,7 +46,7 @@ TEST(DecimalText, MatchesTheShortestFormOfTheStandardLibrary) {
                          std::numeric_limits<float>::min(),
                          16777216.0f,
                          2.5e-5f};
-  for (float value : table) EXPECT_EQ(game::decimal(value), toChars(value)) << toChars(value);
+  for (float value : table) EXPECT_EQ(engine::decimal(value), toChars(value)) << toChars(value);
 }
 
 TEST(DecimalText, MatchesTheStandardLibraryOnManyRandomFloats) {
@@ -58,15 +58,15 @@ TEST(DecimalText, MatchesTheStandardLibraryOnManyRandomFloats) {
     float value;
     std::memcpy(&value, &pattern, sizeof value);
     if (!std::isfinite(value)) continue;
-    ASSERT_EQ(game::decimal(value), toChars(value)) << toChars(value);
+    ASSERT_EQ(engine::decimal(value), toChars(value)) << toChars(value);
     ++compared;
   }
 }
 
 TEST(DecimalText, NonFiniteValuesAreNamed) {
-  EXPECT_EQ(game::decimal(std::numeric_limits<float>::infinity()), "inf");
-  EXPECT_EQ(game::decimal(-std::numeric_limits<float>::infinity()), "-inf");
-  EXPECT_EQ(game::decimal(std::numeric_limits<float>::quiet_NaN()), "nan");
+  EXPECT_EQ(engine::decimal(std::numeric_limits<float>::infinity()), "inf");
+  EXPECT_EQ(engine::decimal(-std::numeric_limits<float>::infinity()), "-inf");
+  EXPECT_EQ(engine::decimal(std::numeric_limits<float>::quiet_NaN()), "nan");
 }
 
 }  // namespace
