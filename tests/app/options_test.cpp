@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/option_table.h"
 #include "app/options.h"
 
 using app::parseOptions;
@@ -51,6 +52,12 @@ TEST(Options, BadCommandLinesGetAClearMessage) {
       {{"--data-dir", ""}, "needs a folder"},
       {{"--headless=yes"}, "takes no value"},
       {{"--autoplay=perfect"}, "skilled or sloppy"},
+      {{"--autoplay="}, "skilled or sloppy, not ''"},
+      {{"--help=now"}, "option --help takes no value"},
+      {{"--language", "xx"}, "option --language takes en, de, fr, es, pt-BR or it, not 'xx'"},
+      {{"--shots", "/tmp/s", "--headless"}, "--shots goes with --autoplay and --headless"},
+      {{"--monkey", "5"}, "add --headless"},
+      {{"--headless", "--monkey", "5", "--autoplay"}, "leave out --script"},
       {{"--scene", "0", "--level", "3"}, "only applies to scene 2"},
       {{"--size", "2340"}, "WIDTHxHEIGHT"},
       {{"--size", "2340x1080x2"}, "WIDTHxHEIGHT"},
@@ -69,4 +76,27 @@ TEST(Options, BadCommandLinesGetAClearMessage) {
     EXPECT_FALSE(r.ok()) << c.args[0];
     EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
   }
+}
+
+// --help is printed from the table the parser reads: every option it shows is one the parser
+// knows, with the value it says it takes, and no option is missing from it.
+TEST(Options, HelpShowsExactlyTheOptionsTheParserReads) {
+  const std::string help = app::usage();
+  for (const app::OptionSpec& spec : app::optionTable()) {
+    std::string shown = "\n  " + spec.name;
+    if (spec.form == app::ValueForm::Required) shown += " " + spec.valueName;
+    if (spec.form == app::ValueForm::Inline) shown += "[=" + spec.valueName + "]";
+    EXPECT_NE(help.find(shown + "  "), std::string::npos) << shown << " is not in --help:\n" << help;
+    auto alone = parseOptions({spec.name});
+    EXPECT_EQ(alone.error.find("unknown option"), std::string::npos) << alone.error;
+    if (spec.form == app::ValueForm::Required) {
+      EXPECT_NE(alone.error.find("needs a value"), std::string::npos) << alone.error;
+    }
+  }
+  size_t optionLines = 0;
+  for (size_t at = help.find("\n  --"); at != std::string::npos; at = help.find("\n  --", at + 1))
+    ++optionLines;
+  EXPECT_EQ(optionLines, app::optionTable().size());
+  EXPECT_TRUE(parseOptions({"-h"}).options.help);
+  EXPECT_TRUE(parseOptions({"--version"}).options.version);
 }
