@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -37,6 +38,8 @@ class TimeManaging : public engine::Cloneable<TimeManaging, engine::Behaviour> {
   engine::ObjectRef LevelUpgrade;
   engine::ObjectRef Machine;                      // picture of the best machine owned
   std::vector<engine::Sprite> MachineSelections;  // entry n pictures machine n
+  // The part of each machine button ("Mac1".."Mac3") showing the machine, dimmed once owned.
+  static constexpr std::string_view kMachinePicturePart = "MacPicture";
   engine::ObjectRef Mac2;
   engine::ObjectRef Mac3;
   engine::ObjectRef Con;  // carries CoinsManagement

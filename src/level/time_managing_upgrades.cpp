@@ -27,7 +27,8 @@ void setPressable(engine::GameObject* buttonObject, bool pressable) {
 
 // An owned machine's picture is shown half transparent.
 void markOwned(engine::GameObject* buttonObject) {
-  engine::GameObject* picture = buttonObject ? buttonObject->child(0) : nullptr;
+  engine::GameObject* picture =
+      buttonObject ? buttonObject->childNamed(TimeManaging::kMachinePicturePart) : nullptr;
   if (!picture) return;
   if (auto* image = picture->get<engine::Image>()) image->color = kOwnedTint;
 }

@@ -50,8 +50,8 @@ bool tutorialHandNear(engine::Engine& engine, const engine::GameObject& hint) {
 
 void PointerPicture::follow() {
   auto* tinted = gameObject().get<engine::SpriteRenderer>();
-  engine::GameObject* picture = gameObject().child(0);
-  auto* shown = picture ? picture->get<engine::Image>() : nullptr;
+  engine::GameObject* handPicture = picture.get();
+  auto* shown = handPicture ? handPicture->get<engine::Image>() : nullptr;
   if (!tinted || !shown) return;
   shown->color = tinted->color;
   engine::GameObject* pointer = gameObject().parent();

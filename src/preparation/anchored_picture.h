@@ -39,6 +39,9 @@ class PointerPicture : public engine::Cloneable<PointerPicture, engine::Behaviou
   void onCreated() override { follow(); }
   void onUpdate() override { follow(); }
   void follow();
+  void visitRefs(engine::RefVisitor& v) override { v(picture); }
+
+  engine::ObjectRef picture;  // the hand's picture, shown in this part's tint
 
   // The order card's area in the pointers' canvas (reference pixels), and how far from a picture's
   // centre the fingertip rests there.

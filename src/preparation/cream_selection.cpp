@@ -41,9 +41,9 @@ void CreamSelection::onFirstFrame() {
   counter = 0;
 }
 
-engine::GameObject* CreamSelection::child(const engine::ObjectRef& parent, int index) const {
-  engine::GameObject* p = parent.get();
-  return p ? p->child(index) : nullptr;
+engine::GameObject* CreamSelection::buttonOf(const std::vector<engine::ObjectRef>& buttons, int kind) {
+  return kind >= 0 && static_cast<size_t>(kind) < buttons.size() ? buttons[static_cast<size_t>(kind)].get()
+                                                                 : nullptr;
 }
 
 engine::GameObject* CreamSelection::coneButton(int kind) const {
@@ -54,20 +54,15 @@ engine::GameObject* CreamSelection::nextButton() const {
   return world().find("NextCreamSelectionScene");
 }
 
-engine::GameObject* CreamSelection::clockHand() const {
-  engine::GameObject* pivot = child(Clock, 1);
-  return pivot ? pivot->child(0) : nullptr;
-}
-
-void CreamSelection::openButtons(const engine::ObjectRef& machine, int count, bool pulse) {
-  for (int k = 0; k < count; ++k) setInteractable(child(machine, k), true);
+void CreamSelection::openButtons(const std::vector<engine::ObjectRef>& buttons, int count, bool pulse) {
+  for (int kind = 1; kind <= count; ++kind) setInteractable(buttonOf(buttons, kind), true);
   if (pulse)
-    for (int k = 0; k < count; ++k) startAttentionPulse(engine(), child(machine, k));
+    for (int kind = 1; kind <= count; ++kind) startAttentionPulse(engine(), buttonOf(buttons, kind));
 }
 
-void CreamSelection::closeButtons(const engine::ObjectRef& machine) {
-  for (int k = 0; k < kKinds; ++k) {
-    engine::GameObject* button = child(machine, k);
+void CreamSelection::closeButtons(const std::vector<engine::ObjectRef>& buttons) {
+  for (int kind = 1; kind <= kKinds; ++kind) {
+    engine::GameObject* button = buttonOf(buttons, kind);
     setInteractable(button, false);
     // Where they stand: a pulse stopped half way keeps its scale.
     engine().tweens().killAll(button);
@@ -82,15 +77,15 @@ void CreamSelection::startClean() {
   tweens.killAll(CreamMachine);
   tweens.killAll(ChunkMachine);
   tweens.killAll(SelectedMixingLayer);
-  tweens.killAll(clockHand());
-  for (int k = 0; k < kKinds; ++k) tweens.killAll(layerButton(k));
+  tweens.killAll(ClockHand);
+  for (int kind = 1; kind <= kKinds; ++kind) tweens.killAll(buttonOf(LayerButtons, kind));
   // An order abandoned at the chunk machine leaves its jars open; they open by level once the
   // machine is back in place.
-  closeButtons(ChunkMachine);
+  closeButtons(ChunkButtons);
   for (int kind = 1; kind <= kKinds; ++kind) tweens.killAll(coneButton(kind));
   cancelInvoke("ActivateButtonToStop");
   stopAllRoutines();
-  if (engine::GameObject* pouring = child(CreamMachine, 6))
+  if (engine::GameObject* pouring = PouringCream.get())
     if (auto* emitter = pouring->get<engine::ParticleEmitter>()) emitter->stop();
   if (engine::GameObject* mixed = OrignalMixingLayer.get())
     if (auto* animator = mixed->get<engine::Animator>()) animator->setEnabled(false);
@@ -107,7 +102,7 @@ void CreamSelection::items() {
   hidePointer(engine(), kHintPointer);
 
   Clock.setActive(false);
-  if (engine::GameObject* hand = clockHand()) hand->setLocalEulerAngles({0, 0, 0});
+  if (engine::GameObject* hand = ClockHand.get()) hand->setLocalEulerAngles({0, 0, 0});
 
   setInteractable(nextButton(), false);
   setInteractable(OnButtonOfMixing.get(), false);
@@ -115,7 +110,7 @@ void CreamSelection::items() {
   OffButtonOfMixing.setActive(false);
   OnButtonOfMixing.setActive(false);
 
-  for (int k = 0; k < kKinds; ++k) setInteractable(layerButton(k), false);
+  for (int kind = 1; kind <= kKinds; ++kind) setInteractable(buttonOf(LayerButtons, kind), false);
   for (int kind = 1; kind <= kKinds; ++kind) setInteractable(coneButton(kind), false);
 
   OrignalMixingLayer.setActive(true);
@@ -165,22 +160,22 @@ void CreamSelection::creamMachineArrived() {
   if (firstLevels) {
     engine().log().info("GameManager.Instance.counter" + std::to_string(gm.counter));
     if (isTutorialOrder(engine())) {
-      movePointerTo(engine(), kTutorialPointer, layerButton(gm.C_layer - 1));
-      if (engine::GameObject* ordered = child(CreamMachine, gm.C_layer))
+      movePointerTo(engine(), kTutorialPointer, buttonOf(LayerButtons, gm.C_layer));
+      if (engine::GameObject* ordered = buttonOf(LayerButtons, gm.C_layer))
         engine().log().info(vectorText(ordered->position()));
     }
   }
-  openButtons(CreamMachine, count, firstLevels);
+  openButtons(LayerButtons, count, firstLevels);
 }
 
 void CreamSelection::layerBtn(int temp) {
-  closeButtons(CreamMachine);
+  closeButtons(LayerButtons);
   GameManager& gm = GameManager::Instance(engine());
   gm.LayerItemSelectionForEnd = temp;
   gm.ColorOfLayerItemSelectionForEnd = temp;
 
   engine::Log& log = engine().log();
-  engine::GameObject* pouring = child(CreamMachine, 6);
+  engine::GameObject* pouring = PouringCream.get();
   auto* emitter = pouring ? pouring->get<engine::ParticleEmitter>() : nullptr;
   if (const engine::Color* colour = entryOf(Coloring, temp, "Coloring", log, warn_)) {
     if (emitter) emitter->startColor = *colour;
@@ -198,7 +193,7 @@ void CreamSelection::layerBtn(int temp) {
 }
 
 void CreamSelection::layerShown() {
-  if (engine::GameObject* pouring = child(CreamMachine, 6))
+  if (engine::GameObject* pouring = PouringCream.get())
     if (auto* emitter = pouring->get<engine::ParticleEmitter>()) emitter->stop();
   setInteractable(nextButton(), true);
   if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, nextButton());
@@ -298,6 +293,9 @@ void CreamSelection::visitRefs(engine::RefVisitor& v) {
   v(Grid);
   v(CreamMachine);
   v(ChunkMachine);
+  v(LayerButtons);
+  v(ChunkButtons);
+  v(PouringCream);
   v(SelectedMixingLayer);
   v(SelectedCone);
   v(OnButtonOfMixing);
@@ -306,6 +304,7 @@ void CreamSelection::visitRefs(engine::RefVisitor& v) {
   v(CreamSelectionbg);
   v(FillingSide);
   v(Clock);
+  v(ClockHand);
   v(Cam);
   v(droppedPieces_);
 }

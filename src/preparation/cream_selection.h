@@ -18,7 +18,7 @@ namespace game {
 // state record, where the delivery compares it with the order.
 //
 // All kinds (layer, chunk, cone, topping) are 1 to 6 and index the lists directly; entry 0 is
-// not used. The layer and chunk buttons at child k of their machine stand for kind k + 1.
+// not used (the button lists included).
 class CreamSelection : public engine::Cloneable<CreamSelection, engine::Behaviour> {
  public:
   // The cream station of the loaded gameplay scene.
@@ -33,25 +33,29 @@ class CreamSelection : public engine::Cloneable<CreamSelection, engine::Behaviou
   static constexpr float kChunkDropY = 0.48f;
   static constexpr int kKinds = 6;
 
-  int counter = 0;                           // Next-button steps taken in the current order, 0 to 4
-  std::vector<engine::Sprite> CreamFlavor;   // order card picture per cream layer
-  std::vector<engine::Sprite> chunks;        // order card picture per chunk
-  std::vector<engine::ObjectRef> newchunks;  // falling chunk piece template per chunk
-  std::vector<engine::Sprite> Cone;          // order card picture per cone
-  std::vector<engine::Sprite> Toping;        // order card picture per topping
-  std::vector<engine::Sprite> TotalLayers;   // unmixed layer in the bowl per cream layer
-  std::vector<engine::Color> Coloring;       // cream colour per cream layer
-  engine::ObjectRef Grid;                    // order card (order_card.h)
-  engine::ObjectRef CreamMachine;            // children 0-5 layer buttons, child 6 the pouring cream
-  engine::ObjectRef ChunkMachine;            // children 0-5 chunk buttons
-  engine::ObjectRef SelectedMixingLayer;     // the chosen, unmixed layer in the bowl
-  engine::ObjectRef SelectedCone;            // preview of the chosen cone
+  int counter = 0;                              // Next-button steps taken in the current order, 0 to 4
+  std::vector<engine::Sprite> CreamFlavor;      // order card picture per cream layer
+  std::vector<engine::Sprite> chunks;           // order card picture per chunk
+  std::vector<engine::ObjectRef> newchunks;     // falling chunk piece template per chunk
+  std::vector<engine::Sprite> Cone;             // order card picture per cone
+  std::vector<engine::Sprite> Toping;           // order card picture per topping
+  std::vector<engine::Sprite> TotalLayers;      // unmixed layer in the bowl per cream layer
+  std::vector<engine::Color> Coloring;          // cream colour per cream layer
+  engine::ObjectRef Grid;                       // order card (order_card.h)
+  engine::ObjectRef CreamMachine;               // moves in with the layer buttons on it
+  engine::ObjectRef ChunkMachine;               // moves in with the chunk buttons on it
+  std::vector<engine::ObjectRef> LayerButtons;  // layer button per cream layer
+  std::vector<engine::ObjectRef> ChunkButtons;  // chunk button per chunk
+  engine::ObjectRef PouringCream;               // the stream from the cream machine's spout
+  engine::ObjectRef SelectedMixingLayer;        // the chosen, unmixed layer in the bowl
+  engine::ObjectRef SelectedCone;               // preview of the chosen cone
   engine::ObjectRef OnButtonOfMixing;
   engine::ObjectRef OffButtonOfMixing;
   engine::ObjectRef OrignalMixingLayer;  // the mixed cream in the bowl (with an animator)
   engine::ObjectRef CreamSelectionbg;    // hidden at the hand-over
   engine::ObjectRef FillingSide;         // the filling station's group (FillingScene)
-  engine::ObjectRef Clock;               // child 0 of its child 1 is the clock hand
+  engine::ObjectRef Clock;               // shown while the mixer runs
+  engine::ObjectRef ClockHand;           // turns once per mixing
   engine::ComponentRef<engine::Camera> Cam;
 
   void onCreated() override;
@@ -95,14 +99,13 @@ class CreamSelection : public engine::Cloneable<CreamSelection, engine::Behaviou
   void fadeStep();
   void destroyChunkPieces();
 
-  engine::GameObject* child(const engine::ObjectRef& parent, int index) const;
-  engine::GameObject* layerButton(int index) const { return child(CreamMachine, index); }
-  engine::GameObject* chunkButton(int index) const { return child(ChunkMachine, index); }
+  // The button of `kind` in `buttons` (a list by kind); nullptr when there is none.
+  static engine::GameObject* buttonOf(const std::vector<engine::ObjectRef>& buttons, int kind);
   engine::GameObject* coneButton(int kind) const;
   engine::GameObject* nextButton() const;
-  engine::GameObject* clockHand() const;
-  void openButtons(const engine::ObjectRef& machine, int count, bool pulse);
-  void closeButtons(const engine::ObjectRef& machine);
+  // Kinds 1 to `count` take taps (and pulse, if asked); the others stay closed.
+  void openButtons(const std::vector<engine::ObjectRef>& buttons, int count, bool pulse);
+  void closeButtons(const std::vector<engine::ObjectRef>& buttons);
 
   std::vector<engine::ObjectRef> droppedPieces_;  // this station's chunk pieces still in play
   engine::WarnOnce<> warn_;

@@ -38,13 +38,13 @@ void CreamSelection::chunkMachineArrived() {
   GameManager& gm = GameManager::Instance(engine());
   bool firstLevels = gm.lv <= 3;
   if (firstLevels && isTutorialOrder(engine()))
-    movePointerTo(engine(), kTutorialPointer, chunkButton(gm.Chunk - 1));
-  openButtons(ChunkMachine, chunkButtonsForLevel(gm.lv), firstLevels);
+    movePointerTo(engine(), kTutorialPointer, buttonOf(ChunkButtons, gm.Chunk));
+  openButtons(ChunkButtons, chunkButtonsForLevel(gm.lv), firstLevels);
 }
 
 void CreamSelection::layerBtnOfChunk(int temp) {
   GameManager::Instance(engine()).ChunkForEnd = temp;
-  closeButtons(ChunkMachine);
+  closeButtons(ChunkButtons);
 
   engine::ObjectRef piece = entryOf(newchunks, temp, "newchunks", engine().log(), warn_);
   if (engine::GameObject* original = piece.get()) {
@@ -94,7 +94,7 @@ void CreamSelection::CallingOfButtonToMix() {
     // One full turn per cycle, so -360 must not be read as "no turn at all".
     engine()
         .tweens()
-        .localRotateTo(clockHand(), {0, 0, -360}, speed.turnSeconds, engine::RotateMode::FastBeyond360)
+        .localRotateTo(ClockHand, {0, 0, -360}, speed.turnSeconds, engine::RotateMode::FastBeyond360)
         .setEase(engine::Ease::Linear)
         .setLoops(-1, engine::LoopType::Restart);
   }
@@ -146,7 +146,7 @@ void CreamSelection::ActivateButtonToStop() {
 
 void CreamSelection::CallingOffButton() {
   engine::stopSoundOf(engine(), "ticktick");
-  engine().tweens().killAll(clockHand());
+  engine().tweens().killAll(ClockHand);
   Clock.setActive(false);
   engine::stopSoundOf(engine(), "Grinder");
   setInteractable(OffButtonOfMixing.get(), false);

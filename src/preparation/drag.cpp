@@ -80,7 +80,7 @@ void Drag::onPointerUp() {
   if (self.compareTag("table")) {
     counter += 1;
     if (counter == 2) counter = 0;
-    engine::GameObject* top = self.child(0);
+    engine::GameObject* top = Top.get();
     auto* sprite = top ? top->get<engine::SpriteRenderer>() : nullptr;
     if (sprite && static_cast<size_t>(counter) < TableTop.size())
       sprite->sprite = TableTop[static_cast<size_t>(counter)];

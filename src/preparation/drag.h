@@ -40,16 +40,20 @@ class Drag : public engine::Cloneable<Drag, engine::Behaviour> {
   Notification ActionDownEvent;
   Notification ActionMoveEvent;
   Notification ActionUpEvent;
-  engine::ObjectRef Cam;  // the customer-area camera, whose panning the towel switches
-  engine::Vec3 pos;       // home: where the object was at the last press
-  std::vector<engine::Sprite> TableTop;
+  engine::ObjectRef Cam;                 // the customer-area camera, whose panning the towel switches
+  engine::Vec3 pos;                      // home: where the object was at the last press
+  std::vector<engine::Sprite> TableTop;  // on a table: the pictures its top flips between
+  engine::ObjectRef Top;                 // on a table: the top that shows them
 
   void onFirstFrame() override;
   void onPointerDown() override;
   void onPointerDrag() override;
   void onPointerUp() override;
 
-  void visitRefs(engine::RefVisitor& v) override { v(Cam); }
+  void visitRefs(engine::RefVisitor& v) override {
+    v(Cam);
+    v(Top);
+  }
 
  private:
   engine::Vec3 pointerWorldPoint() const;

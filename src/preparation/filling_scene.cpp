@@ -36,19 +36,10 @@ void FillingScene::onFirstFrame() {
   if (engine::Camera* camera = Cam.get()) camera->aspect = 1.5f;
 }
 
-engine::GameObject* FillingScene::fillButton() const {
-  engine::GameObject* machine = FillingMachine.get();
-  return machine ? machine->child(1) : nullptr;
-}
-
 engine::GameObject* FillingScene::toppingButton(int kind) const {
-  engine::GameObject* machine = TopingMachine.get();
-  return machine ? machine->child(kind) : nullptr;
-}
-
-engine::GameObject* FillingScene::completionButton() const {
-  engine::GameObject* completion = world().find("OrderCompletion");
-  return completion ? completion->child(0) : nullptr;
+  return kind >= 0 && static_cast<size_t>(kind) < ToppingButtons.size()
+             ? ToppingButtons[static_cast<size_t>(kind)].get()
+             : nullptr;
 }
 
 engine::GameObject* FillingScene::customerCamera() const {
@@ -73,7 +64,7 @@ void FillingScene::startClean() {
   engine::Tweens& tweens = engine().tweens();
   tweens.killAll(FillingMachine);
   tweens.killAll(TopingMachine);
-  tweens.killAll(world().find("OrderCompletion"));
+  tweens.killAll(OrderCompletion);
   for (int kind = 1; kind <= kKinds; ++kind) tweens.killAll(toppingButton(kind));
   cancelInvoke("playanim");
   isOk = false;
@@ -81,7 +72,7 @@ void FillingScene::startClean() {
   if (auto* stream = emitterOf(PartilcesForFillingCream)) stream->stop();
   for (engine::ObjectRef& piece : droppedPieces_) piece.destroy();
   droppedPieces_.clear();
-  setButtonEnabled(completionButton(), false);
+  setButtonEnabled(CompletionButton.get(), false);
 }
 
 void FillingScene::PreItems() {
@@ -93,8 +84,8 @@ void FillingScene::PreItems() {
   stand2.setActive(false);
   if (engine::GameObject* machine = FillingMachine.get()) machine->setLocalPosition({0, kParkedY, 0});
   if (engine::GameObject* machine = TopingMachine.get()) machine->setLocalPosition({0, kParkedY, 0});
-  setButtonEnabled(fillButton(), false);
-  if (engine::GameObject* completion = world().find("OrderCompletion"))
+  setButtonEnabled(FillButton.get(), false);
+  if (engine::GameObject* completion = OrderCompletion.get())
     completion->setPosition(kCompletionParkedPosition);
   for (int kind = 1; kind <= kKinds; ++kind) setInteractable(toppingButton(kind), false);
 
@@ -111,7 +102,7 @@ void FillingScene::PreItems() {
   if (cream)
     if (const engine::Color* colour =
             entryOf(cream->Coloring, gm.ColorOfLayerItemSelectionForEnd, "Coloring", log, warn_)) {
-      engine::GameObject* window = FillingMachine.get() ? FillingMachine->child(0) : nullptr;
+      engine::GameObject* window = CreamWindow.get();
       if (auto* image = window ? window->get<engine::Image>() : nullptr) image->color = *colour;
       if (auto* stream = emitterOf(PartilcesForFillingCream)) stream->startColor = *colour;
     }
@@ -172,12 +163,12 @@ void FillingScene::items() {
 }
 
 void FillingScene::fillingMachineArrived() {
-  setButtonEnabled(fillButton(), true);
+  setButtonEnabled(FillButton.get(), true);
   showPointer(engine(), kHintPointer);
 }
 
 void FillingScene::fillingmachineBtn() {
-  setButtonEnabled(fillButton(), false);
+  setButtonEnabled(FillButton.get(), false);
   hidePointer(engine(), kHintPointer);
   if (auto* stream = emitterOf(PartilcesForFillingCream)) stream->play();
   // The stream is seen a moment before the cream starts to rise.
@@ -220,7 +211,10 @@ void FillingScene::visitRefs(engine::RefVisitor& v) {
   v(newchunks);
   v(Grid);
   v(FillingMachine);
+  v(CreamWindow);
+  v(FillButton);
   v(TopingMachine);
+  v(ToppingButtons);
   v(LayerInCone);
   v(ConeFront);
   v(ConeBack);
@@ -229,6 +223,7 @@ void FillingScene::visitRefs(engine::RefVisitor& v) {
   v(stand1);
   v(stand2);
   v(OrderCompletion);
+  v(CompletionButton);
   v(character);
   v(CreamSelection);
   v(CustomerSide);

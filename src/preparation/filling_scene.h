@@ -44,17 +44,21 @@ class FillingScene : public engine::Cloneable<FillingScene, engine::Behaviour> {
   std::vector<engine::ObjectRef> newchunks;  // falling topping piece template per topping
   std::vector<engine::Sprite> TotalLayers;   // carried
   std::vector<engine::Color> Coloring;       // carried (the colours come from the cream station)
-  engine::ObjectRef Grid;                    // order card: children 0, 1, 3, 4 = cream, chunk, cone, topping
-  engine::ObjectRef FillingMachine;          // child 0 tinted with the cream, child 1 the fill button
-  engine::ObjectRef TopingMachine;           // children 1-6 the topping buttons
-  engine::ObjectRef LayerInCone;             // the cream in the cone; caught toppings become its children
+  engine::ObjectRef Grid;                    // order card (order_card.h)
+  engine::ObjectRef FillingMachine;          // moves in with the fill button on it
+  engine::ObjectRef CreamWindow;             // on the filling machine, tinted with the order's cream
+  engine::ObjectRef FillButton;
+  engine::ObjectRef TopingMachine;                // moves in with the topping buttons on it
+  std::vector<engine::ObjectRef> ToppingButtons;  // topping button per topping (entry 0 unused)
+  engine::ObjectRef LayerInCone;  // the cream in the cone; caught toppings become its children
   engine::ObjectRef ConeFront;
   engine::ObjectRef ConeBack;      // root of the ice cream copied at the hand-over
   engine::ObjectRef CreamFalling;  // carried
   engine::ObjectRef PartilcesForFillingCream;
   engine::ObjectRef stand1;           // holder for the cones (1, 4, 6)
   engine::ObjectRef stand2;           // holder for the cups (2, 3, 5)
-  engine::ObjectRef OrderCompletion;  // carried (found by name instead)
+  engine::ObjectRef OrderCompletion;  // jumps in with the completion button once a topping is chosen
+  engine::ObjectRef CompletionButton;
   engine::ObjectRef character;  // it or a part of it carries the PopUp whose lists are the picture library
   engine::ObjectRef CreamSelection;  // carries the cream station, for its lists
   engine::ObjectRef CustomerSide;    // the customer area; child 0 is its camera
@@ -93,9 +97,7 @@ class FillingScene : public engine::Cloneable<FillingScene, engine::Behaviour> {
   // The station may have been closed by the order's countdown while a tween ran on.
   bool stationOpen() const;
   PopUp* pictureLibrary();
-  engine::GameObject* fillButton() const;
   engine::GameObject* toppingButton(int kind) const;
-  engine::GameObject* completionButton() const;
   engine::GameObject* customerCamera() const;
 
   bool isOk = false;  // cream is being poured into the layer

@@ -64,22 +64,19 @@ void FillingScene::BtnForToping(int temp) {
           world().copy(*original, {nullptr, kToppingDropPosition, engine::Vec3{0, 0, 0}}));
   }
 
-  engine::GameObject* button = completionButton();
+  engine::GameObject* button = CompletionButton.get();
   setButtonEnabled(button, true);
   if (auto* animator = button ? button->get<engine::Animator>() : nullptr) animator->setEnabled(true);
   engine::ComponentRef<FillingScene> self(this);
-  engine()
-      .tweens()
-      .localJump(world().find("OrderCompletion"), kCompletionLocalTarget, 0.3f, 1, 1.0f)
-      .onComplete([self] {
-        if (FillingScene* station = self.get()) station->completionArrived();
-      });
+  engine().tweens().localJump(OrderCompletion, kCompletionLocalTarget, 0.3f, 1, 1.0f).onComplete([self] {
+    if (FillingScene* station = self.get()) station->completionArrived();
+  });
 }
 
 void FillingScene::completionArrived() {
   // A countdown that closed the station meanwhile took this order with it: no bell for it.
   if (!stationOpen()) return;
-  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, completionButton());
+  if (isTutorialOrder(engine())) movePointerTo(engine(), kTutorialPointer, CompletionButton.get());
   movePointerTo(engine(), kHintPointer, kCompletionHintPosition);
   showPointer(engine(), kHintPointer);
   engine::playSoundOf(engine(), "bell");
@@ -175,7 +172,7 @@ void FillingScene::handOver() {
   if (!stationOpen()) return;
   engine::stopSoundOf(engine(), "bell");
   hidePointer(engine(), kHintPointer);
-  engine::GameObject* button = completionButton();
+  engine::GameObject* button = CompletionButton.get();
   if (auto* animator = button ? button->get<engine::Animator>() : nullptr) animator->setEnabled(false);
   setButtonEnabled(button, false);
 

@@ -211,7 +211,7 @@ void buildCustomerArea(engine::World& world, GameplayScene& scene) {
   auto& manager = *camera.get<CustomerManager>();
   manager.arrayOfCustomers = cs::buildCustomerTemplates(world, links);
   manager.arrayOfCharacterSeats = std::move(seats);
-  manager.Con = canvas.child(0);
+  manager.Con = canvas.childNamed("Coins");
 
   scene.customerArea = area;
   scene.customerCamera = camera;

@@ -21,11 +21,10 @@ void linkCustomersToStations(engine::World& world, GameplayScene& scene) {
   for (const engine::ObjectRef& ref : manager->arrayOfCustomers) {
     engine::GameObject* customer = ref.get();
     if (!customer) continue;
-    if (auto* handling = customer->get<CustomerHandling>())
-      handling->CreamSelectionScene = scene.creamStation;
-    engine::GameObject* bubble = customer->child(0);
-    engine::GameObject* countdown = bubble ? bubble->child(1) : nullptr;
-    if (auto* timer = countdown ? countdown->get<IndTimer>() : nullptr) {
+    auto* handling = customer->get<CustomerHandling>();
+    if (!handling) continue;
+    handling->CreamSelectionScene = scene.creamStation;
+    if (IndTimer* timer = handling->countdown.get()) {
       timer->CreameSelectionScene = scene.creamStation;
       timer->ConeFillingScene = scene.fillingStation;
     }

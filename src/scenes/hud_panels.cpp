@@ -143,9 +143,10 @@ void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& lev
                          "NextButton", "icon_next");
   // Last, once the card holds everything: parts made under a card of scale 0 would keep it.
   auto& entrance = dialog.add<DialogEntrance>();
-  entrance.shade = *dialog.child(0);
+  GameObject& shade = *dialog.childNamed("LevelCompleteShade");
+  entrance.shade = shade;
   entrance.card = *card;
-  entrance.shadeAlpha = dialog.child(0)->get<engine::Image>()->color.a;
+  entrance.shadeAlpha = shade.get<engine::Image>()->color.a;
   entrance.delaySeconds = kWinPanelDelay;
   entrance.calm = calm;
   entrance.show(0);  // hidden until it comes in
@@ -205,7 +206,8 @@ void buildUpgradePanel(World& world, GameObject& canvas, TimeManaging& level) {
     machine.add<engine::Button>().bind(level, &TimeManaging::machineSelection, n, "machineSelection");
     // Machines 2 and 3 can be pressed once the panel finds them affordable (or owned).
     machine.get<engine::Button>()->interactable = n == 1;
-    menu::addImage(world, machine, "MacPicture", "machine_upgrade_" + std::to_string(n), {0, 50}, {170, 170});
+    menu::addImage(world, machine, std::string(TimeManaging::kMachinePicturePart),
+                   "machine_upgrade_" + std::to_string(n), {0, 50}, {170, 170});
     menu::addWords(world, machine, "MacName", "shop.machine" + std::to_string(n), {0, -52}, nameStyle);
     GameObject& speed = menu::addWords(world, machine, "MacSpeed", "shop.speed", {0, -86}, speedStyle);
     speed.get<Caption>()->arguments = {std::to_string(mixingSeconds[n])};

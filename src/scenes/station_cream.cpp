@@ -67,8 +67,8 @@ float buttonX(int k) {
   return (static_cast<float>(k) - 2.5f) * kButtonSpacing;
 }
 
-void addPouringCream(World& world, GameObject& machine) {
-  // Child 6: the cream that pours from the spout into the bowl while a layer grows.
+// The cream that pours from the spout into the bowl while a layer grows.
+GameObject& addPouringCream(World& world, GameObject& machine) {
   GameObject& spout = world.create("PouringCream", &machine);
   spout.setLocalPosition({0, -kMachinePixels.y * 0.5f + 4, 0});
   auto& stream = spout.add<engine::ParticleEmitter>();
@@ -86,6 +86,7 @@ void addPouringCream(World& world, GameObject& machine) {
   stream.endSize = 0.11f;
   stream.emitBox = {0.12f, 0};
   stream.sortingOrder = kPouringOrder;
+  return spout;
 }
 
 MixerMotion& buildMixer(World& world, GameObject& group) {
@@ -154,14 +155,15 @@ Bowl buildBowl(World& world, GameObject& group) {
   return {&bowl, &unmixed, &mixed, &swirlStreaks, std::move(bits)};
 }
 
-GameObject& buildClock(World& world, GameObject& group) {
+GameObject& buildClock(World& world, GameObject& group, CreamSelection& station) {
   GameObject& clock = world.create("Clock", &group);
   clock.setPosition(kClockAt);
   addSprite(world, &clock, "ClockFace", "art/clock_face.svg", {kClockSize, kClockSize}, {0, 0, 0},
-            kStandOrder);                                    // child 0
-  GameObject& centre = world.create("ClockCentre", &clock);  // child 1
-  centre.setLocalPosition({0, 0, 0});                        // the dial's centre is the face picture's centre
-  GameObject& hand = world.create("ClockHand", &centre);     // turns about the face's centre
+            kStandOrder);
+  GameObject& centre = world.create("ClockCentre", &clock);
+  centre.setLocalPosition({0, 0, 0});                     // the dial's centre is the face picture's centre
+  GameObject& hand = world.create("ClockHand", &centre);  // turns about the face's centre
+  station.ClockHand = hand;
   // The hand picture's centre is its pivot; it reaches most of the way to the dial's ticks.
   addSprite(world, &hand, "HandPicture", "art/clock_hand.svg", {0.205f * kClockSize, 0.64f * kClockSize},
             {0, 0, 0}, kStandOrder + 1);
@@ -171,25 +173,29 @@ GameObject& buildClock(World& world, GameObject& group) {
 
 void buildCreamMachine(World& world, GameObject& canvas, CreamSelection& station) {
   GameObject& machine = addMachine(world, canvas, "CreamMachine", "art/machine_cream.svg");
+  station.LayerButtons.assign(1, {});  // entry 0 unused, as in every list by kind
   for (int k = 0; k < kKinds; ++k) {
     int kind = k + 1;
     GameObject& tub = addButton(world, machine, "Cream" + std::string(kCreamNames[kind]),
                                 "art/tub_" + std::string(kCreamNames[kind]) + ".svg", {74, 74},
                                 {buttonX(k), 10}, station, "layerBtn", kind);
     addColourAidMark(world, tub, {24, -20}, 46);
+    station.LayerButtons.push_back(tub);
   }
-  addPouringCream(world, machine);
+  station.PouringCream = addPouringCream(world, machine);
   station.CreamMachine = machine;
 }
 
 void buildChunkMachine(World& world, GameObject& canvas, CreamSelection& station) {
   GameObject& machine = addMachine(world, canvas, "ChunkMachine", "art/machine_chunk.svg");
+  station.ChunkButtons.assign(1, {});
   for (int k = 0; k < kKinds; ++k) {
     int kind = k + 1;
     GameObject& jar = addButton(world, machine, "Jar" + std::string(kChunkNames[kind]),
                                 "art/jar_" + std::string(kChunkNames[kind]) + ".svg", {64, 75},
                                 {buttonX(k), 10}, station, "layerBtnOfChunk", kind);
     jar.get<engine::Button>()->interactable = false;  // each opens once the machine is in place
+    station.ChunkButtons.push_back(jar);
   }
   station.ChunkMachine = machine;
 }
@@ -232,7 +238,7 @@ GameObject& buildCreamStation(World& world, GameObject& filling) {
             kStandOrder);
   station.SelectedMixingLayer = bowl.unmixed;
   station.OrignalMixingLayer = bowl.mixed;
-  station.Clock = buildClock(world, group);
+  station.Clock = buildClock(world, group, station);
 
   GameObject& canvas = addCanvas(world, group, "CreamCanvas", cameraObject);
   station.Grid = addOrderCard(world, canvas, "OrderCard");

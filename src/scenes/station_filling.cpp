@@ -149,16 +149,18 @@ GameObject& buildFillingMachine(World& world, GameObject& canvas, FillingScene& 
   GameObject& machine = addImage(world, canvas, "FillingMachine", "art/machine_filling.svg",
                                  kFillingMachinePixels, {0, FillingScene::kParkedY});
   machine.get<engine::Image>()->raycastTarget = false;
-  // Child 0: the cream the machine holds, in its window.
+  // The cream the machine holds, in its window.
   GameObject& window = addImage(world, machine, "CreamWindow", "art/bowl_mixed.svg", {72, 38}, {52, 20});
   window.get<engine::Image>()->raycastTarget = false;
-  // Child 1: the fill button, on the machine's control box. The hint's fingertip reaches it from
+  station.CreamWindow = window;
+  // The fill button, on the machine's control box. The hint's fingertip reaches it from
   // below right as it taps, and it rides high enough on the machine to leave the view with it.
   Vec2 fill{(FillingScene::kFillHintPosition.x - kCameraAt.x) / kUnitsPerCanvasPixel - 4, -12};
   GameObject& button = addButton(world, machine, "FillButton", "art/fill_button.svg", {96, 96}, fill, station,
                                  "fillingmachineBtn");
   button.get<engine::Button>()->setEnabled(false);  // until the machine is in place
-  // Child 2: the body above, so the machine hangs from the top of the view, not in the air.
+  station.FillButton = button;
+  // The body above, so the machine hangs from the top of the view, not in the air.
   GameObject& top =
       addImage(world, machine, "FillingMachineTop", "art/machine_filling_top.svg", kFillingMachineTopPixels,
                {0, (kFillingMachinePixels.y + kFillingMachineTopPixels.y) * 0.5f - 2});
@@ -171,7 +173,8 @@ GameObject& buildToppingMachine(World& world, GameObject& canvas, FillingScene& 
                                  kToppingMachinePixels, {0, FillingScene::kParkedY});
   machine.get<engine::Image>()->raycastTarget = false;
   machine.get<engine::Image>()->preserveAspect = false;  // a little wider than its art: room for six buttons
-  world.create("ToppingShelf", &machine);                // child 0; the buttons are children 1 to 6
+  world.create("ToppingShelf", &machine);
+  station.ToppingButtons.assign(1, {});  // entry 0 unused, as in every list by kind
   for (int kind = 1; kind <= kKinds; ++kind) {
     Vec2 at{(static_cast<float>(kind) - 3.5f) * kToppingSpacing, 6};
     GameObject& button = addButton(world, machine, "Topping" + std::to_string(kind),
@@ -180,6 +183,7 @@ GameObject& buildToppingMachine(World& world, GameObject& canvas, FillingScene& 
     button.get<engine::Button>()->interactable = false;  // each opens once the machine is in place
     GameObject& icon = addImage(world, button, "ToppingIcon", order_art::topping(kind), {48, 48}, {0, 0});
     icon.get<engine::Image>()->raycastTarget = false;
+    station.ToppingButtons.push_back(button);
   }
   return machine;
 }
@@ -195,6 +199,7 @@ GameObject& buildOrderCompletion(World& world, GameObject& canvas, FillingScene&
   pulse.controller =
       loopingAnimation("Ready", 0.8f, {engine::AnimatedProperty::Scale}, {{0, 1}, {0.4f, 1.08f}, {0.8f, 1}});
   pulse.setEnabled(false);
+  station.CompletionButton = button;
   return completion;
 }
 

@@ -80,7 +80,7 @@ engine::GameObject& addStationCamera(engine::World& world, engine::GameObject& g
                                      const std::string& name);
 engine::GameObject& addCanvas(engine::World& world, engine::GameObject& group, const std::string& name,
                               engine::GameObject& camera);
-// The order card: children 0, 1, 3 and 4 show the ordered cream, chunk, cone and topping.
+// The order card: its slots (order_card.h) show the ordered cream, chunk, cone and topping.
 engine::GameObject& addOrderCard(engine::World& world, engine::GameObject& canvas, const std::string& name);
 
 // A looping state of one track per property, all with the same keys.
@@ -94,7 +94,7 @@ std::vector<engine::ObjectRef> buildToppingPieceTemplates(engine::World& world);
 
 // What both stations share: their pointers, the pictures of the containers and creams.
 struct SharedParts {
-  engine::ObjectRef pictures;  // child 0 carries the PopUp whose lists the filling station uses
+  engine::ObjectRef pictures;  // a part of it carries the PopUp whose lists the filling station uses
 };
 SharedParts buildSharedParts(engine::World& world);
 

@@ -259,8 +259,9 @@ void addPointer(engine::World& world, engine::GameObject& canvas, std::string_vi
   // beside what it points at. The picture below it taps.
   engine::GameObject& hand = world.create(std::string(kPointerTintPart), &pointer);
   hand.add<engine::SpriteRenderer>().color = {1, 1, 1, 0};
-  hand.add<PointerPicture>();
+  auto& follower = hand.add<PointerPicture>();
   engine::GameObject& handPicture = world.create("HandPicture", &hand);
+  follower.picture = handPicture;
   constexpr engine::Vec2 kFingertipToCentre{34, -52};
   constexpr float kRestAbove = 6;
   constexpr float kPressAbove = 20;

@@ -187,6 +187,7 @@ TEST_F(CleanUp, ATableTopFlipsItsPictureAtEachReleaseAndNeverMoves) {
   top.add<engine::SpriteRenderer>();
   auto& drag = table.add<Drag>();
   drag.TableTop = {picture("art/a.svg"), picture("art/b.svg")};
+  drag.Top = top;
   step();
   drag.onPointerDown();
   drag.onPointerDrag();

@@ -128,13 +128,13 @@ class StationSceneTest : public ::testing::Test {
   // The cream station's steps, each tap once its machine is in place.
   void makeLayer(int layer) {
     runFor(1.1f);  // the cream machine comes down
-    tap(*cream().CreamMachine->child(layer - 1));
+    tap(*cream().LayerButtons[static_cast<size_t>(layer)].get());
     runFor(2.6f);  // the layer grows in the bowl
     tap("NextCreamSelectionScene");
   }
   void dropChunks(int chunk) {
     runFor(2.1f);  // the cream machine leaves, the chunk machine comes down
-    tap(*cream().ChunkMachine->child(chunk - 1));
+    tap(*cream().ChunkButtons[static_cast<size_t>(chunk)].get());
     runFor(0.8f);  // the pieces fall into the bowl
     tap("NextCreamSelectionScene");
   }
@@ -156,11 +156,11 @@ class StationSceneTest : public ::testing::Test {
   }
   void chooseTopping(int topping) {
     runFor(2.1f);  // the filling machine leaves, the topping machine comes down
-    tap(*filling().TopingMachine->child(topping));
+    tap(*filling().ToppingButtons[static_cast<size_t>(topping)].get());
     runFor(1.1f);  // the completion button jumps in
   }
   void complete() {
-    tap(*find("OrderCompletion")->child(0));
+    tap(*filling().CompletionButton.get());
     runFor(0.2f);
   }
   void makeOrder(OrderKinds made) {
@@ -174,8 +174,7 @@ class StationSceneTest : public ::testing::Test {
   }
 
   IndTimer& countdownOf(engine::ObjectRef customer) {
-    engine::GameObject* bubble = customer->get<CustomerHandling>()->myPopUp.get();
-    return *bubble->child(1)->get<IndTimer>();
+    return *customer->get<CustomerHandling>()->countdown.get();
   }
   void runOutCountdownOf(engine::ObjectRef customer) {
     auto* bar = countdownOf(customer).FillingBar->get<engine::SpriteRenderer>();

@@ -126,7 +126,7 @@ Move takeOrder(PlayContext& c, GameObject& customer) {
     auto* box = object ? object->get<engine::BoxCollider2D>() : nullptr;
     if (!box || !box->isActiveAndEnabled()) return std::nullopt;
     std::optional<Vec2> at = tapPointInView(engine, *object);
-    GameObject* bubble = object->child(0);
+    GameObject* bubble = bubbleOf(*object);
     if (!at || !bubble) return std::nullopt;
     if (reachesAnother(engine, *object, box->worldBounds().centre())) return std::nullopt;
     game::OrderKinds order = orderShownBy(*bubble);

@@ -4,6 +4,7 @@
 
 #include "app/autoplay/picture_kinds.h"
 #include "app/autoplay/screen_view.h"
+#include "customers/customer_handling.h"
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
@@ -53,7 +54,12 @@ std::vector<GameObject*> waitingIceCreams(engine::Engine& engine) {
   return found;
 }
 
-// Customers showing their order: the bubble over their head (child 0) and open to a tap.
+engine::GameObject* bubbleOf(GameObject& customer) {
+  auto* handling = customer.get<game::CustomerHandling>();
+  return handling ? handling->myPopUp.get() : nullptr;
+}
+
+// Customers showing their order: the bubble over their head and open to a tap.
 std::vector<GameObject*> customersWithOrders(engine::Engine& engine) {
   std::vector<GameObject*> found;
   const auto& colliders = engine.world().family(engine::ComponentFamily::Collider);
@@ -61,7 +67,7 @@ std::vector<GameObject*> customersWithOrders(engine::Engine& engine) {
     auto* box = dynamic_cast<engine::BoxCollider2D*>(colliders[i]);
     if (!box || !box->isActiveAndEnabled()) continue;
     GameObject& customer = box->gameObject();
-    GameObject* bubble = customer.child(0);
+    GameObject* bubble = bubbleOf(customer);
     if (bubble && bubble->activeInHierarchy() && pictureOf(*bubble) == kBubblePicture &&
         isComplete(orderShownBy(*bubble)))
       found.push_back(&customer);

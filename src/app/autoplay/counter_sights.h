@@ -32,6 +32,8 @@ bool inCustomerArea(engine::Engine& engine);
 std::vector<engine::GameObject*> waitingIceCreams(engine::Engine& engine);
 // Customers with their order in the bubble over their head, open to a tap.
 std::vector<engine::GameObject*> customersWithOrders(engine::Engine& engine);
+// The order bubble of a customer; nullptr for anything else.
+engine::GameObject* bubbleOf(engine::GameObject& customer);
 // Towels lying on a stain, ready to wipe it.
 std::vector<engine::GameObject*> towelsOnStains(engine::Engine& engine);
 
