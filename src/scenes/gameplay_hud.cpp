@@ -77,7 +77,7 @@ TimeManaging& buildTopBar(World& world, GameObject& canvas) {
 
   engine::anchorTo(menu::addSoundButton(world, canvas, {456, kTopBarY}, 80), engine::AnchorX::Right);
   GameObject& pause = menu::addRoundButton(world, canvas, "PauseButton", "neutral", "icon_pause",
-                                           {548, kTopBarY}, 84, level, "PauseBtn");
+                                           {548, kTopBarY}, 84, {level, &TimeManaging::PauseBtn, "PauseBtn"});
   engine::anchorTo(pause, engine::AnchorX::Right);
   level.PauseButton = pause;
   return level;

@@ -83,14 +83,14 @@ GameObject& buildPausePanel(World& world, GameObject& canvas, TimeManaging& leve
   caption.size = {240, 40};
   menu::addWords(world, *card, "MachineCaption", "pause.mixer", {-165, -65}, caption);
   menu::addCaptionButton(world, *card, "UpgradeFromPause", "neutral", "pause.shop", {125, 35}, {290, 100},
-                         level, "UgradeBtn", "icon_upgrade");
+                         {level, &TimeManaging::UgradeBtn, "UgradeBtn"}, "icon_upgrade");
 
-  menu::addRoundButton(world, *card, "PauseHome", "neutral", "icon_home", {-225, -150}, kRound, level,
-                       "HomeBtn");
-  menu::addRoundButton(world, *card, "PauseReplay", "neutral", "icon_replay", {-105, -150}, kRound, level,
-                       "ReplayBtn");
+  menu::addRoundButton(world, *card, "PauseHome", "neutral", "icon_home", {-225, -150}, kRound,
+                       {level, &TimeManaging::HomeBtn, "HomeBtn"});
+  menu::addRoundButton(world, *card, "PauseReplay", "neutral", "icon_replay", {-105, -150}, kRound,
+                       {level, &TimeManaging::ReplayBtn, "ReplayBtn"});
   menu::addCaptionButton(world, *card, "ContinueButton", "go", "pause.continue", {125, -150}, {290, 104},
-                         level, "Continue", "icon_play");
+                         {level, &TimeManaging::Continue, "Continue"}, "icon_play");
   level.LevelPause = dialog;
   return *card;
 }
@@ -133,14 +133,14 @@ void buildLevelCompletePanel(World& world, GameObject& canvas, TimeManaging& lev
   menu::addImage(world, *card, "EarnedCoin", "coin", {-110, -55}, {52, 52});
   rating.earned = earnedLabel.get<engine::Text>();
 
-  menu::addRoundButton(world, *card, "CompleteHome", "neutral", "icon_home", {-245, -165}, kRound, level,
-                       "HomeBtn");
-  menu::addRoundButton(world, *card, "CompleteReplay", "neutral", "icon_replay", {-130, -165}, kRound, level,
-                       "ReplayBtn");
+  menu::addRoundButton(world, *card, "CompleteHome", "neutral", "icon_home", {-245, -165}, kRound,
+                       {level, &TimeManaging::HomeBtn, "HomeBtn"});
+  menu::addRoundButton(world, *card, "CompleteReplay", "neutral", "icon_replay", {-130, -165}, kRound,
+                       {level, &TimeManaging::ReplayBtn, "ReplayBtn"});
   menu::addRoundButton(world, *card, "UpgradeFromComplete", "neutral", "icon_upgrade", {-15, -165}, kRound,
-                       level, "UgradeBtn");
-  menu::addCaptionButton(world, *card, "NextButton", "go", "complete.next", {175, -165}, {250, 104}, level,
-                         "NextButton", "icon_next");
+                       {level, &TimeManaging::UgradeBtn, "UgradeBtn"});
+  menu::addCaptionButton(world, *card, "NextButton", "go", "complete.next", {175, -165}, {250, 104},
+                         {level, &TimeManaging::NextButton, "NextButton"}, "icon_next");
   // Last, once the card holds everything: parts made under a card of scale 0 would keep it.
   auto& entrance = dialog.add<DialogEntrance>();
   GameObject& shade = *dialog.childNamed("LevelCompleteShade");
@@ -163,10 +163,10 @@ void buildLevelFailedPanel(World& world, GameObject& canvas, TimeManaging& level
   body.size = {520, 50};
   GameObject& summary = menu::addLabel(world, *card, "FailedSummary", "", {0, -25}, body);
   summary.add<LevelFailedSummary>().label = summary.get<engine::Text>();
-  menu::addRoundButton(world, *card, "FailedHome", "neutral", "icon_home", {-170, -130}, kRound, level,
-                       "HomeBtn");
-  menu::addCaptionButton(world, *card, "TryAgainButton", "go", "failed.retry", {80, -130}, {300, 104}, level,
-                         "ReplayBtn", "icon_replay");
+  menu::addRoundButton(world, *card, "FailedHome", "neutral", "icon_home", {-170, -130}, kRound,
+                       {level, &TimeManaging::HomeBtn, "HomeBtn"});
+  menu::addCaptionButton(world, *card, "TryAgainButton", "go", "failed.retry", {80, -130}, {300, 104},
+                         {level, &TimeManaging::ReplayBtn, "ReplayBtn"}, "icon_replay");
   level.LevelFailed = dialog;
 }
 
@@ -174,7 +174,8 @@ void buildUpgradePanel(World& world, GameObject& canvas, TimeManaging& level) {
   GameObject* card = nullptr;
   GameObject& dialog = addDialog(world, canvas, "LevelUpgrade", {860, 560}, card);
   menu::addWords(world, *card, "ShopTitle", "shop.title", {0, 215}, headingStyle());
-  menu::addRoundButton(world, *card, "ShopClose", "stop", "icon_close", {380, 230}, 88, level, "CloseBtn");
+  menu::addRoundButton(world, *card, "ShopClose", "stop", "icon_close", {380, 230}, 88,
+                       {level, &TimeManaging::CloseBtn, "CloseBtn"});
 
   auto& labels = dialog.add<UpgradeShopLabels>();
   menu::LabelStyle balance;

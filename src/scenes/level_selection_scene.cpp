@@ -37,8 +37,9 @@ constexpr float kBarLength = SelectionScene::kFullBarWidth * kBarScale;
 GameObject& buildLevelButton(World& world, GameObject& grid, SelectionScene& selection, int level) {
   int row = (level - 1) / kColumns, column = (level - 1) % kColumns;
   Vec2 at{kFirstTile.x + kTileStep.x * column, kFirstTile.y + kTileStep.y * row};
-  GameObject& tile = menu::addButton(world, grid, levelKey(level), "level_button_locked", at,
-                                     {kTileSize, kTileSize}, selection, "buttonChoice", level);
+  GameObject& tile =
+      menu::addButton(world, grid, levelKey(level), "level_button_locked", at, {kTileSize, kTileSize},
+                      {selection, &SelectionScene::buttonChoice, level, "buttonChoice"});
   // Locked until the selection finds the level unlocked.
   tile.get<engine::Button>()->interactable = false;
 
@@ -117,7 +118,7 @@ void buildLevelSelectionScene(World& world) {
   menu::addWords(world, canvas, "SelectionTitle", "selection.title", {0, 330}, heading);
   // Home keeps to the left edge, the balance and the speaker to the right one.
   GameObject& home = menu::addRoundButton(world, canvas, "HomeButton", "neutral", "icon_home", {-536, 336},
-                                          88, selection, "CAllingHome");
+                                          88, {selection, &SelectionScene::CAllingHome, "CAllingHome"});
   engine::anchorTo(home, engine::AnchorX::Left);
   engine::anchorTo(menu::addSoundButton(world, canvas, {536, 336}), engine::AnchorX::Right);
 

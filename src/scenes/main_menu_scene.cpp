@@ -59,10 +59,12 @@ GameObject& buildPrivacyPanel(World& world, GameObject& canvas, MainMenu& menuBe
   menu::addWords(world, panel, "PolicyText", "policy.text", {0, 30}, body);
   GameObject& buttons = world.create("PolicyButtons", &panel);
   // Two words on each, no icons: the answers read alike, in one size, as in the exit dialog.
-  GameObject& accept = menu::addCaptionButton(world, buttons, "AcceptButton", "go", "policy.yes",
-                                              {-150, -175}, {260, 100}, menuBehaviour, "AcceptBtn");
-  GameObject& decline = menu::addCaptionButton(world, buttons, "DeclineButton", "neutral", "policy.no",
-                                               {150, -175}, {260, 100}, menuBehaviour, "CloseBtn");
+  GameObject& accept =
+      menu::addCaptionButton(world, buttons, "AcceptButton", "go", "policy.yes", {-150, -175}, {260, 100},
+                             {menuBehaviour, &MainMenu::AcceptBtn, "AcceptBtn"});
+  GameObject& decline =
+      menu::addCaptionButton(world, buttons, "DeclineButton", "neutral", "policy.no", {150, -175}, {260, 100},
+                             {menuBehaviour, &MainMenu::CloseBtn, "CloseBtn"});
   // In every language: the longer answer sets the size of both.
   auto* yes = accept.children().back()->get<engine::Text>();
   auto* no = decline.children().back()->get<engine::Text>();
@@ -84,10 +86,10 @@ GameObject& buildExitDialog(World& world, GameObject& canvas, MainMenu& menuBeha
   body.fontSize = 30;
   body.size = {480, 50};
   menu::addWords(world, panel, "ExitText", "exit.text", {0, 30}, body);
-  menu::addCaptionButton(world, panel, "ExitYes", "stop", "exit.yes", {-125, -90}, {210, 96}, menuBehaviour,
-                         "Yess");
-  menu::addCaptionButton(world, panel, "ExitNo", "go", "exit.no", {125, -90}, {210, 96}, menuBehaviour,
-                         "Noo");
+  menu::addCaptionButton(world, panel, "ExitYes", "stop", "exit.yes", {-125, -90}, {210, 96},
+                         {menuBehaviour, &MainMenu::Yess, "Yess"});
+  menu::addCaptionButton(world, panel, "ExitNo", "go", "exit.no", {125, -90}, {210, 96},
+                         {menuBehaviour, &MainMenu::Noo, "Noo"});
   box.setActive(false);
   menuBehaviour.box = box;
   return box;
@@ -106,15 +108,15 @@ void buildMainMenuScene(World& world) {
   menuBehaviour.txt = buildTitle(world, canvas);
 
   GameObject& play = menu::addCaptionButton(world, canvas, "Play", "go", "menu.play", {0, -112}, {330, 118},
-                                            menuBehaviour, "loadscene", "icon_play");
+                                            {menuBehaviour, &MainMenu::loadscene, "loadscene"}, "icon_play");
   menu::addAttentionPulse(play);
   menuBehaviour.play = play;
   GameObject& rate = menu::addRoundButton(world, canvas, "Rate", "neutral", "icon_star_rate", {-200, -246},
-                                          100, menuBehaviour, "rate_us");
+                                          100, {menuBehaviour, &MainMenu::rate_us, "rate_us"});
   menu::addAttentionPulse(rate, 0.05f, 1.6f);
   menuBehaviour.rate = rate;
   menu::addRoundButton(world, canvas, "PrivacyPolicies", "neutral", "icon_privacy", {0, -246}, 100,
-                       menuBehaviour, "PrivacyPolicy");
+                       {menuBehaviour, &MainMenu::PrivacyPolicy, "PrivacyPolicy"});
   SettingsPanel& settings = buildSettingsPanel(world, canvas);
   addSettingsButton(world, canvas, {200, -246}, settings);
   // Left of the sun in the picture, not on it.

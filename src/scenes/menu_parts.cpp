@@ -103,18 +103,17 @@ engine::GameObject& addWords(engine::World& world, engine::GameObject& parent, c
 
 engine::GameObject& addButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                               const std::string& picture, engine::Vec2 at, engine::Vec2 size,
-                              engine::Behaviour& target, const std::string& method,
-                              std::optional<int> argument) {
+                              const OnClick& onClick) {
   engine::GameObject& o = addImage(world, parent, name, picture, at, size, true);
-  o.add<engine::Button>().bind(target, method, argument);
+  onClick.bindTo(o.add<engine::Button>());
   return o;
 }
 
 engine::GameObject& addRoundButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                                    const std::string& colour, const std::string& icon, engine::Vec2 at,
-                                   float diameter, engine::Behaviour& target, const std::string& method) {
+                                   float diameter, const OnClick& onClick) {
   engine::GameObject& o =
-      addButton(world, parent, name, "button_round_" + colour, at, {diameter, diameter}, target, method);
+      addButton(world, parent, name, "button_round_" + colour, at, {diameter, diameter}, onClick);
   // The round buttons' art sits a little above centre (their shadow is below).
   addImage(world, o, name + "Icon", icon, {0, diameter * 0.03f}, {diameter * 0.55f, diameter * 0.55f});
   return o;
@@ -123,9 +122,8 @@ engine::GameObject& addRoundButton(engine::World& world, engine::GameObject& par
 engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& parent,
                                      const std::string& name, const std::string& colour,
                                      const std::string& captionKey, engine::Vec2 at, engine::Vec2 size,
-                                     engine::Behaviour& target, const std::string& method,
-                                     const std::string& icon) {
-  engine::GameObject& o = addButton(world, parent, name, "button_" + colour, at, size, target, method);
+                                     const OnClick& onClick, const std::string& icon) {
+  engine::GameObject& o = addButton(world, parent, name, "button_" + colour, at, size, onClick);
   auto& layout = o.add<CaptionLayout>();
   layout.buttonSize = size;
   if (!icon.empty())

@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/text.h"
+#include "scenes/on_click.h"
 
 namespace engine {
 class Camera;
@@ -60,22 +61,20 @@ engine::GameObject& addLabel(engine::World& world, engine::GameObject& parent, c
 engine::GameObject& addWords(engine::World& world, engine::GameObject& parent, const std::string& name,
                              const std::string& key, engine::Vec2 at, const LabelStyle& style = {});
 
-// A pressable picture bound to `method` of `target`.
+// A pressable picture that calls `onClick`.
 engine::GameObject& addButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                               const std::string& picture, engine::Vec2 at, engine::Vec2 size,
-                              engine::Behaviour& target, const std::string& method,
-                              std::optional<int> argument = std::nullopt);
+                              const OnClick& onClick);
 // A round button with an icon in the middle.
 engine::GameObject& addRoundButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                                    const std::string& colour, const std::string& icon, engine::Vec2 at,
-                                   float diameter, engine::Behaviour& target, const std::string& method);
+                                   float diameter, const OnClick& onClick);
 // A wide button with a white outlined caption (the text of `captionKey` in the player's
 // language), optionally an icon on its left.
 engine::GameObject& addCaptionButton(engine::World& world, engine::GameObject& parent,
                                      const std::string& name, const std::string& colour,
                                      const std::string& captionKey, engine::Vec2 at, engine::Vec2 size,
-                                     engine::Behaviour& target, const std::string& method,
-                                     const std::string& icon = {});
+                                     const OnClick& onClick, const std::string& icon = {});
 
 // The background music object every scene brings along; the first one made is kept across
 // scene loads and the others remove themselves (BgSoundController).

@@ -41,12 +41,12 @@ void addRowName(World& world, GameObject& card, const std::string& name, const s
   menu::addWords(world, card, name + "Name", key, {-230, rowY(row)}, style);
 }
 
-SettingsVolume addVolumeRow(World& world, GameObject& card, SettingsPanel& panel, const std::string& name,
-                            const std::string& key, int row, const std::string& down, const std::string& up) {
+SettingsVolume addVolumeRow(World& world, GameObject& card, const std::string& name, const std::string& key,
+                            int row, const OnClick& down, const OnClick& up) {
   addRowName(world, card, name, key, row);
   float y = rowY(row);
   menu::addRoundButton(world, card, name + "Down", "neutral", "icon_minus", {kControlLeft, y}, kStepButton,
-                       panel, down);
+                       down);
   GameObject& bar =
       menu::addImage(world, card, name + "Bar", "bar_back", {150, y}, {SettingsPanel::kBarWidth, 30});
   GameObject& fill =
@@ -56,8 +56,7 @@ SettingsVolume addVolumeRow(World& world, GameObject& card, SettingsPanel& panel
   figureStyle.size = {96, 50};
   GameObject& figure =
       menu::addWords(world, card, name + "Figure", "settings.percent", {308, y}, figureStyle);
-  menu::addRoundButton(world, card, name + "Up", "neutral", "icon_plus", {kControlRight, y}, kStepButton,
-                       panel, up);
+  menu::addRoundButton(world, card, name + "Up", "neutral", "icon_plus", {kControlRight, y}, kStepButton, up);
   return {fill.get<engine::Image>(), figure.get<Caption>()};
 }
 
@@ -65,21 +64,21 @@ void addLanguageRow(World& world, GameObject& card, SettingsPanel& panel, int ro
   addRowName(world, card, "Language", "settings.language", row);
   float y = rowY(row);
   menu::addRoundButton(world, card, "LanguagePrevious", "neutral", "icon_previous", {kControlLeft, y},
-                       kStepButton, panel, "PreviousLanguage");
+                       kStepButton, {panel, &SettingsPanel::PreviousLanguage, "PreviousLanguage"});
   menu::LabelStyle style;
   style.fontSize = 36;
   style.size = {300, 60};
   menu::addWords(world, card, "LanguageShown", "language.name", {kControlMiddle, y}, style);
   menu::addRoundButton(world, card, "LanguageNext", "neutral", "icon_next", {kControlRight, y}, kStepButton,
-                       panel, "NextLanguage");
+                       {panel, &SettingsPanel::NextLanguage, "NextLanguage"});
 }
 
-SettingsSwitch addSwitchRow(World& world, GameObject& card, SettingsPanel& panel, const std::string& name,
-                            const std::string& key, int row, const std::string& method) {
+SettingsSwitch addSwitchRow(World& world, GameObject& card, const std::string& name, const std::string& key,
+                            int row, const OnClick& onClick) {
   addRowName(world, card, name, key, row);
   Vec2 size{250, 84};
   GameObject& face = menu::addButton(world, card, name + "Switch", "button_neutral",
-                                     {kControlMiddle, rowY(row)}, size, panel, method);
+                                     {kControlMiddle, rowY(row)}, size, onClick);
   GameObject& icon = menu::addImage(world, face, name + "SwitchIcon", "icon_close", {-72, 3}, {44, 44});
   menu::LabelStyle word;
   word.fontSize = 34;
@@ -102,17 +101,22 @@ SettingsPanel& buildSettingsPanel(World& world, GameObject& canvas) {
   heading.size = {640, 76};
   menu::addWords(world, card, "SettingsTitle", "settings.title", {0, kTitleY}, heading);
   menu::addImage(world, card, "SettingsGear", "icon_settings", {-400, kTitleY}, {60, 60});
-  menu::addRoundButton(world, card, "SettingsClose", "stop", "icon_close", {410, kTitleY}, 88, panel,
-                       "Close");
+  menu::addRoundButton(world, card, "SettingsClose", "stop", "icon_close", {410, kTitleY}, 88,
+                       {panel, &SettingsPanel::Close, "Close"});
 
-  panel.music = addVolumeRow(world, card, panel, "Music", "settings.music", 0, "MusicDown", "MusicUp");
-  panel.effects =
-      addVolumeRow(world, card, panel, "Effects", "settings.effects", 1, "EffectsDown", "EffectsUp");
+  panel.music =
+      addVolumeRow(world, card, "Music", "settings.music", 0, {panel, &SettingsPanel::MusicDown, "MusicDown"},
+                   {panel, &SettingsPanel::MusicUp, "MusicUp"});
+  panel.effects = addVolumeRow(world, card, "Effects", "settings.effects", 1,
+                               {panel, &SettingsPanel::EffectsDown, "EffectsDown"},
+                               {panel, &SettingsPanel::EffectsUp, "EffectsUp"});
   addLanguageRow(world, card, panel, 2);
-  panel.colourAid = addSwitchRow(world, card, panel, "ColourAid", "settings.colour_aid", 3, "ColourAid");
-  panel.reducedMotion =
-      addSwitchRow(world, card, panel, "ReducedMotion", "settings.reduced_motion", 4, "ReducedMotion");
-  panel.adverts = addSwitchRow(world, card, panel, "Adverts", "settings.adverts", 5, "Adverts");
+  panel.colourAid = addSwitchRow(world, card, "ColourAid", "settings.colour_aid", 3,
+                                 {panel, &SettingsPanel::ColourAid, "ColourAid"});
+  panel.reducedMotion = addSwitchRow(world, card, "ReducedMotion", "settings.reduced_motion", 4,
+                                     {panel, &SettingsPanel::ReducedMotion, "ReducedMotion"});
+  panel.adverts = addSwitchRow(world, card, "Adverts", "settings.adverts", 5,
+                               {panel, &SettingsPanel::Adverts, "Adverts"});
 
   panel.onFace = menu::sprite("button_go");
   panel.offFace = menu::sprite("button_neutral");
@@ -126,7 +130,7 @@ SettingsPanel& buildSettingsPanel(World& world, GameObject& canvas) {
 GameObject& addSettingsButton(World& world, GameObject& parent, Vec2 at, SettingsPanel& panel,
                               float diameter) {
   return menu::addRoundButton(world, parent, "SettingsButton", "neutral", "icon_settings", at, diameter,
-                              panel, "Open");
+                              {panel, &SettingsPanel::Open, "Open"});
 }
 
 }  // namespace game

@@ -178,7 +178,7 @@ void buildCreamMachine(World& world, GameObject& canvas, CreamSelection& station
     int kind = k + 1;
     GameObject& tub = addButton(world, machine, "Cream" + std::string(kCreamNames[kind]),
                                 "art/tub_" + std::string(kCreamNames[kind]) + ".svg", {74, 74},
-                                {buttonX(k), 10}, station, "layerBtn", kind);
+                                {buttonX(k), 10}, {station, &CreamSelection::layerBtn, kind, "layerBtn"});
     addColourAidMark(world, tub, {24, -20}, 46);
     station.LayerButtons.push_back(tub);
   }
@@ -191,9 +191,10 @@ void buildChunkMachine(World& world, GameObject& canvas, CreamSelection& station
   station.ChunkButtons.assign(1, {});
   for (int k = 0; k < kKinds; ++k) {
     int kind = k + 1;
-    GameObject& jar = addButton(world, machine, "Jar" + std::string(kChunkNames[kind]),
-                                "art/jar_" + std::string(kChunkNames[kind]) + ".svg", {64, 75},
-                                {buttonX(k), 10}, station, "layerBtnOfChunk", kind);
+    GameObject& jar =
+        addButton(world, machine, "Jar" + std::string(kChunkNames[kind]),
+                  "art/jar_" + std::string(kChunkNames[kind]) + ".svg", {64, 75}, {buttonX(k), 10},
+                  {station, &CreamSelection::layerBtnOfChunk, kind, "layerBtnOfChunk"});
     jar.get<engine::Button>()->interactable = false;  // each opens once the machine is in place
     station.ChunkButtons.push_back(jar);
   }
@@ -209,8 +210,8 @@ void buildConeShelf(World& world, GameObject& canvas, CreamSelection& station) {
     GameObject& plate =
         addImage(world, shelf, "ConePlate" + std::to_string(kind), "art/cone_button_bg.svg", {108, 108}, at);
     plate.get<engine::Image>()->raycastTarget = false;
-    addButton(world, shelf, "cone" + std::to_string(kind), order_art::coneCard(kind), {86, 86}, at, station,
-              "BtnOfConesToBeSelected", kind);
+    addButton(world, shelf, "cone" + std::to_string(kind), order_art::coneCard(kind), {86, 86}, at,
+              {station, &CreamSelection::BtnOfConesToBeSelected, kind, "BtnOfConesToBeSelected"});
   }
 }
 
@@ -246,10 +247,10 @@ GameObject& buildCreamStation(World& world, GameObject& filling) {
   buildChunkMachine(world, canvas, station);
   Vec2 mixerHead{(kMixerButtonAt.x - kCameraAt.x) / kUnitsPerCanvasPixel,
                  (kMixerButtonAt.y - kCameraAt.y) / kUnitsPerCanvasPixel};
-  GameObject& on = addButton(world, canvas, "OnButton", "art/button_on.svg", {96, 96}, mixerHead, station,
-                             "CallingOfButtonToMix");
-  GameObject& off = addButton(world, canvas, "OffButton", "art/button_off.svg", {96, 96}, mixerHead, station,
-                              "CallingOffButton");
+  GameObject& on = addButton(world, canvas, "OnButton", "art/button_on.svg", {96, 96}, mixerHead,
+                             {station, &CreamSelection::CallingOfButtonToMix, "CallingOfButtonToMix"});
+  GameObject& off = addButton(world, canvas, "OffButton", "art/button_off.svg", {96, 96}, mixerHead,
+                              {station, &CreamSelection::CallingOffButton, "CallingOffButton"});
   on.setActive(false);
   off.setActive(false);
   station.OnButtonOfMixing = on;
@@ -261,7 +262,7 @@ GameObject& buildCreamStation(World& world, GameObject& filling) {
   station.SelectedCone = preview;
   buildConeShelf(world, canvas, station);
   GameObject& next = addButton(world, canvas, "NextCreamSelectionScene", "art/next_button.svg", {200, 91},
-                               {440, -300}, station, "nextbtn");
+                               {440, -300}, {station, &CreamSelection::nextbtn, "nextbtn"});
   engine::anchorTo(next, engine::AnchorX::Right, engine::AnchorY::Bottom);
 
   // The lists, by kind (entry 0 unused).

@@ -156,8 +156,8 @@ GameObject& buildFillingMachine(World& world, GameObject& canvas, FillingScene& 
   // The fill button, on the machine's control box. The hint's fingertip reaches it from
   // below right as it taps, and it rides high enough on the machine to leave the view with it.
   Vec2 fill{(FillingScene::kFillHintPosition.x - kCameraAt.x) / kUnitsPerCanvasPixel - 4, -12};
-  GameObject& button = addButton(world, machine, "FillButton", "art/fill_button.svg", {96, 96}, fill, station,
-                                 "fillingmachineBtn");
+  GameObject& button = addButton(world, machine, "FillButton", "art/fill_button.svg", {96, 96}, fill,
+                                 {station, &FillingScene::fillingmachineBtn, "fillingmachineBtn"});
   button.get<engine::Button>()->setEnabled(false);  // until the machine is in place
   station.FillButton = button;
   // The body above, so the machine hangs from the top of the view, not in the air.
@@ -177,8 +177,9 @@ GameObject& buildToppingMachine(World& world, GameObject& canvas, FillingScene& 
   station.ToppingButtons.assign(1, {});  // entry 0 unused, as in every list by kind
   for (int kind = 1; kind <= kKinds; ++kind) {
     Vec2 at{(static_cast<float>(kind) - 3.5f) * kToppingSpacing, 6};
-    GameObject& button = addButton(world, machine, "Topping" + std::to_string(kind),
-                                   "art/topping_button_bg.svg", {70, 70}, at, station, "BtnForToping", kind);
+    GameObject& button =
+        addButton(world, machine, "Topping" + std::to_string(kind), "art/topping_button_bg.svg", {70, 70}, at,
+                  {station, &FillingScene::BtnForToping, kind, "BtnForToping"});
     button.get<engine::Button>()->hitSize = {kToppingSpacing, 84};
     button.get<engine::Button>()->interactable = false;  // each opens once the machine is in place
     GameObject& icon = addImage(world, button, "ToppingIcon", order_art::topping(kind), {48, 48}, {0, 0});
@@ -193,7 +194,7 @@ GameObject& buildOrderCompletion(World& world, GameObject& canvas, FillingScene&
   GameObject& completion = world.create("OrderCompletion", &canvas);
   completion.setLocalPosition({100000, 0, 0});
   GameObject& button = addButton(world, completion, "CompletionButton", "art/completion_button.svg",
-                                 {150, 150}, {0, 0}, station, "buttonofBg");
+                                 {150, 150}, {0, 0}, {station, &FillingScene::buttonofBg, "buttonofBg"});
   button.get<engine::Button>()->setEnabled(false);
   auto& pulse = button.add<engine::Animator>();
   pulse.controller =

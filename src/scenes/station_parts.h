@@ -8,6 +8,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
+#include "scenes/on_click.h"
 
 namespace engine {
 class World;
@@ -70,11 +71,10 @@ engine::GameObject& addSprite(engine::World& world, engine::GameObject* parent, 
 // A UI picture on a canvas; sizes and positions in reference pixels.
 engine::GameObject& addImage(engine::World& world, engine::GameObject& parent, const std::string& name,
                              const std::string& path, engine::Vec2 pixels, engine::Vec2 at);
-// A UI button showing `path`; a click calls `method` of `target` (with `argument` if given).
+// A UI button showing `path` that calls `onClick`.
 engine::GameObject& addButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                               const std::string& path, engine::Vec2 pixels, engine::Vec2 at,
-                              engine::Behaviour& target, const std::string& method,
-                              std::optional<int> argument = {});
+                              const OnClick& onClick);
 // A station camera tagged "MainCamera" (its group is inactive until the order reaches it).
 engine::GameObject& addStationCamera(engine::World& world, engine::GameObject& group,
                                      const std::string& name);

@@ -74,11 +74,10 @@ engine::GameObject& addImage(engine::World& world, engine::GameObject& parent, c
 
 engine::GameObject& addButton(engine::World& world, engine::GameObject& parent, const std::string& name,
                               const std::string& path, engine::Vec2 pixels, engine::Vec2 at,
-                              engine::Behaviour& target, const std::string& method,
-                              std::optional<int> argument) {
+                              const OnClick& onClick) {
   engine::GameObject& object = addImage(world, parent, name, path, pixels, at);
   auto& button = object.add<engine::Button>();
-  button.bind(target, method, argument);
+  onClick.bindTo(button);
   // Small pictures still take a finger: every tap target is at least 80 reference pixels.
   button.hitSize = {std::max(pixels.x, 84.0f), std::max(pixels.y, 84.0f)};
   return object;
