@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 ./scripts/check_format.sh
 ./scripts/check_layers.py
+# Every committed picture is what its generator in tools/art writes (under a second).
+./scripts/check_art.py
 
 # Release, as the package ships it, so the install test and the Debian package below reuse this
 # build instead of compiling the game a third time.

@@ -8,8 +8,9 @@ share one rim so a single cream shape fits them all.
 
 import math
 
-from items_kit import (CONTAINERS, OUT, WHITE, Doc, P, arc_pt, circle, clip_segment, ellipse, gloss,
-                       line, mix, path, place, poly_d, sample_arc, segments_d, shade, shadow)
+from palette import CONTAINERS, OUTLINE, WHITE
+from svg_kit import (ITEM_STYLE, P, Doc, arc_pt, circle, clip_segment, ellipse, gloss, mix, path,
+                     place, poly_d, sample_arc, segments_d, shade, shadow, stroke_path)
 
 SIZES = {"cone": (150, 220), "cup_small": (140, 110), "cup_medium": (170, 130),
          "cup_large": (200, 150)}
@@ -83,9 +84,9 @@ def cone_parts(kind, px=1.0, sw=4.0):
     back = [
         ellipse(cx, cy, g["orx"], g["ory"], st.get("dip", st["rim"]), sw),
         ellipse(cx, cy, g["irx"], g["iry"], st["inside"], sw * 0.7),
-        line(P("M", cx - g["irx"] * 0.75, cy - g["iry"] * 0.2, "Q", cx, cy - g["iry"] * 1.3,
-               cx + g["irx"] * 0.75, cy - g["iry"] * 0.2), shade(st["inside"], 0.3), 4 * px,
-             stroke_opacity=0.6),
+        stroke_path(P("M", cx - g["irx"] * 0.75, cy - g["iry"] * 0.2, "Q", cx, cy - g["iry"] * 1.3,
+                      cx + g["irx"] * 0.75, cy - g["iry"] * 0.2), shade(st["inside"], 0.3), 4 * px,
+                    stroke_opacity=0.6),
     ]
     front = cone_body(st, px, sw) + cone_rim_front(st, px, sw)
     return back, front
@@ -134,8 +135,8 @@ def waffle_grid(poly, st, px):
             b = (x0 + 120 * sign, 240)
             grooves += clip_segment(a, b, poly)
             ridges += clip_segment((a[0] + 3.5 * px, a[1]), (b[0] + 3.5 * px, b[1]), poly)
-    return [line(segments_d(ridges), st["ridge"], 2.5 * px, stroke_opacity=0.9),
-            line(segments_d(grooves), st["groove"], 3.5 * px)]
+    return [stroke_path(segments_d(ridges), st["ridge"], 2.5 * px, stroke_opacity=0.9),
+            stroke_path(segments_d(grooves), st["groove"], 3.5 * px)]
 
 
 def sugar_ridges(poly, st, px):
@@ -156,9 +157,9 @@ def sugar_ridges(poly, st, px):
     for k in range(-6, 7):
         x0 = 75 + k * 16 * max(1.0, px * 0.7)
         notches += clip_segment((x0, g["cy"] + g["band"]), (x0 + (x0 - 75) * 0.1 + 0.01, 230), poly)
-    return [line(segments_d(out_r), st["ridge"], 2.5 * px, stroke_opacity=0.9),
-            line(segments_d(out_g), st["groove"], 3.5 * px),
-            line(segments_d(notches), st["groove"], 2.5 * px, stroke_opacity=0.45)]
+    return [stroke_path(segments_d(out_r), st["ridge"], 2.5 * px, stroke_opacity=0.9),
+            stroke_path(segments_d(out_g), st["groove"], 3.5 * px),
+            stroke_path(segments_d(notches), st["groove"], 2.5 * px, stroke_opacity=0.45)]
 
 
 def cone_rim_front(st, px, sw):
@@ -181,7 +182,7 @@ def cone_rim_front(st, px, sw):
         if st["pattern"] == "ridges":
             out += rim_notches(st, px)
     inner_arc = [(x, y) for x, y in inner_front]
-    out.append(line(poly_d(inner_arc, closed=False), OUT, sw * 0.7))
+    out.append(stroke_path(poly_d(inner_arc, closed=False), OUTLINE, sw * 0.7))
     return out
 
 
@@ -192,7 +193,7 @@ def rim_notches(st, px):
         a = 180 - i * 15
         x, y = arc_pt(g["cx"], g["cy"], g["orx"] - 3, g["ory"], a)
         out.append(P("M", x, y + 5, "L", x, y + g["band"] - 6))
-    return [line(" ".join(out), st["groove"], 3 * px, stroke_opacity=0.7)]
+    return [stroke_path(" ".join(out), st["groove"], 3 * px, stroke_opacity=0.7)]
 
 
 def band_d(st):
@@ -241,9 +242,9 @@ def cup_parts(kind, px=1.0, sw=4.0):
     cx, cy = g["cx"], g["cy"]
     back = [ellipse(cx, cy, g["orx"], g["ory"], "#fffaf0", sw),
             ellipse(cx, cy, g["irx"], g["iry"], PAPER_INSIDE, sw * 0.7),
-            line(P("M", cx - g["irx"] * 0.75, cy - g["iry"] * 0.1, "Q", cx, cy - g["iry"] * 1.3,
-                   cx + g["irx"] * 0.75, cy - g["iry"] * 0.1), shade(PAPER_INSIDE, 0.25),
-                 4 * px, stroke_opacity=0.7)]
+            stroke_path(P("M", cx - g["irx"] * 0.75, cy - g["iry"] * 0.1, "Q", cx, cy - g["iry"] * 1.3,
+                          cx + g["irx"] * 0.75, cy - g["iry"] * 0.1), shade(PAPER_INSIDE, 0.25),
+                        4 * px, stroke_opacity=0.7)]
     front = cup_body(g, stripe, px, sw) + cup_lip(g, px, sw)
     return back, front
 
@@ -279,9 +280,9 @@ def cup_body(g, stripe, px, sw):
                     math.radians(a)) for a in range(-90, 91, 6)] +
             [rim_pt(brx, bot, bry, math.radians(a)) for a in range(90, -91, -6)])
     out.append(path(poly_d(foot), mix(stripe, "#5a3020", 0.25), 0))
-    out.append(line(poly_d([rim_pt(brx + (trx - brx) * 0.12, bot - (bot - top) * 0.12, bry * 1.05,
-                                   math.radians(a)) for a in range(-90, 91, 6)], closed=False),
-                    OUT, sw * 0.6, stroke_opacity=0.8))
+    out.append(stroke_path(poly_d([rim_pt(brx + (trx - brx) * 0.12, bot - (bot - top) * 0.12, bry * 1.05,
+                                          math.radians(a)) for a in range(-90, 91, 6)], closed=False),
+                           OUTLINE, sw * 0.6, stroke_opacity=0.8))
     lx0, ly0 = rim_pt(trx * 0.82, top + 8, tr_y, math.radians(-62))
     lx1, ly1 = rim_pt(brx * 0.82, bot - (bot - top) * 0.2, bry, math.radians(-62))
     out.append(gloss(P("M", lx0, ly0 + 6 * px, "L", lx1, ly1), 6 * px, 0.7))
@@ -301,7 +302,7 @@ def cup_lip(g, px, sw):
             path(poly_d(band), "#fffaf0", sw),
             gloss(P("M", cx - g["orx"] * 0.8, cy + g["ory"] * 0.9, "Q", cx - g["orx"] * 0.45,
                     cy + g["ory"] * 1.35, cx - g["orx"] * 0.1, cy + g["ory"] * 1.4), 4 * px, 0.9),
-            line(poly_d(inner_front, closed=False), OUT, sw * 0.7)]
+            stroke_path(poly_d(inner_front, closed=False), OUTLINE, sw * 0.7)]
 
 
 # ------------------------------------------------------------------ pictures
@@ -333,6 +334,7 @@ def card(kind):
     return doc.save()
 
 
+@ITEM_STYLE
 def main():
     names = []
     for kind in CONTAINERS:

@@ -2,9 +2,9 @@
 
 import math
 
-from items_kit import (GO, NEUTRAL, OUT, PANEL, PANEL_BORDER, STOP, WHITE, WOOD_LIGHT, Doc, P,
-                       arc_d, circle, gloss, gloss_arc, line, mix, outlined_line, path, place, rect,
-                       rrect_d, shade)
+from palette import GO, NEUTRAL, OUTLINE, PANEL, PANEL_BORDER, STOP, WHITE, WOOD_LIGHT
+from svg_kit import (ITEM_STYLE, P, Doc, arc_d, circle, gloss, gloss_arc, mix, outlined_line, path,
+                     place, rect, rounded_rect_d, shade, stroke_path)
 
 
 def round_button(doc, cx, cy, r, colour, depth=7):
@@ -32,7 +32,7 @@ def button_on():
 def button_off():
     doc = Doc("button_off", 120, 120)
     round_button(doc, 60, 55, 52, STOP)
-    doc.add(rect(38, 33, 44, 44, OUT, 0, rx=10))
+    doc.add(rect(38, 33, 44, 44, OUTLINE, 0, rx=10))
     doc.add(rect(41.5, 36.5, 37, 37, WHITE, 0, rx=7))
     return doc.save()
 
@@ -52,8 +52,8 @@ def fill_button():
 
 def next_button():
     doc = Doc("next_button", 220, 100)
-    doc.add(path(rrect_d(6, 14, 208, 80, 40), shade(GO, 0.3), 4))
-    doc.add(path(rrect_d(6, 6, 208, 80, 40), GO, 4))
+    doc.add(path(rounded_rect_d(6, 14, 208, 80, 40), shade(GO, 0.3), 4))
+    doc.add(path(rounded_rect_d(6, 6, 208, 80, 40), GO, 4))
     doc.add(gloss(P("M", 40, 24, "H", 120), 8, 0.6))
     arrow = P("M", 62, 46, "H", 146, "M", 120, 24, "L", 148, 46, "L", 120, 68)
     doc.add(outlined_line(arrow, WHITE, 14, 4))
@@ -120,7 +120,7 @@ def clock_face():
         x1, y1 = c + r1 * math.sin(a), c - r1 * math.cos(a)
         ticks.append((P("M", x0, y0, "L", x1, y1), 6 if big else 4))
     for d, wdt in ticks:
-        doc.add(line(d, OUT, wdt))
+        doc.add(stroke_path(d, OUTLINE, wdt))
     return doc.save()
 
 
@@ -131,7 +131,7 @@ def clock_hand():
     hand = P("M", 13, 80, "L", 18, 22, "Q", 24, 8, 30, 22, "L", 35, 80, "Z")
     doc.add(path(hand, STOP, 4))
     doc.add(gloss(P("M", 20, 68, "L", 22, 30), 4, 0.6))
-    doc.add(circle(24, 75, 14, OUT, 0), circle(24, 75, 6, NEUTRAL, 0))
+    doc.add(circle(24, 75, 14, OUTLINE, 0), circle(24, 75, 6, NEUTRAL, 0))
     return doc.save()
 
 
@@ -141,18 +141,18 @@ SLOT = 94
 def order_card():
     """A clipboard with a ticket: a 2 x 2 grid of slots for the four order icons."""
     doc = Doc("order_card", 260, 330)
-    doc.add(path(rrect_d(8, 18, 244, 306, 24), shade(WOOD_LIGHT, 0.2), 4))
-    doc.add(path(rrect_d(8, 14, 244, 304, 24), WOOD_LIGHT, 4))
+    doc.add(path(rounded_rect_d(8, 18, 244, 306, 24), shade(WOOD_LIGHT, 0.2), 4))
+    doc.add(path(rounded_rect_d(8, 14, 244, 304, 24), WOOD_LIGHT, 4))
     doc.add(gloss(P("M", 24, 60, "V", 290), 6, 0.35))
-    doc.add(path(rrect_d(24, 44, 212, 262, 14), "#000000", 0, fill_opacity=0.15))
-    doc.add(path(rrect_d(22, 40, 216, 262, 14), PANEL, 3.5))
+    doc.add(path(rounded_rect_d(24, 44, 212, 262, 14), "#000000", 0, fill_opacity=0.15))
+    doc.add(path(rounded_rect_d(22, 40, 216, 262, 14), PANEL, 3.5))
     for x, y in slot_corners():
-        doc.add(path(rrect_d(x, y, SLOT, SLOT, 18), mix(PANEL, PANEL_BORDER, 0.22), 3,
+        doc.add(path(rounded_rect_d(x, y, SLOT, SLOT, 18), mix(PANEL, PANEL_BORDER, 0.22), 3,
                      stroke=PANEL_BORDER))
     clip = doc.linear([(0, "#f7fbff"), (100, "#a9b8c8")])
-    doc.add(path(rrect_d(86, 4, 88, 44, 14), clip, 4))
+    doc.add(path(rounded_rect_d(86, 4, 88, 44, 14), clip, 4))
     doc.add(rect(110, 14, 40, 12, "#5b6b7c", 3.5, rx=6))
-    doc.add(path(rrect_d(74, 36, 112, 16, 8), clip, 4))
+    doc.add(path(rounded_rect_d(74, 36, 112, 16, 8), clip, 4))
     return doc.save()
 
 
@@ -166,6 +166,7 @@ def slot_centres():
     return [(x + SLOT / 2, y + SLOT / 2) for x, y in slot_corners()]
 
 
+@ITEM_STYLE
 def main():
     return [button_on(), button_off(), fill_button(), next_button(),
             plate("cone_button_bg", 130, "#fbefd9"), plate("topping_button_bg", 120, "#fff3d6"),

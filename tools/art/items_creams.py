@@ -6,8 +6,9 @@ tip. The filling station shows it coil by coil as the machine pours (one picture
 
 import math
 
-from items_kit import (FLAVOURS, OUT, TINT_SHADE, WHITE, Doc, P, circle, ellipse, gloss, gloss_arc,
-                       line, path, place, rng_for, shade, shadow, smooth_d)
+from palette import CREAMS, OUTLINE, TINT_SHADE, WHITE
+from svg_kit import (ITEM_STYLE, P, Doc, circle, ellipse, gloss, gloss_arc, path, place, rng_for,
+                     shade, shadow, smooth_d, stroke_path)
 from items_containers import cream_fit
 
 SHAPES = ["cone", "cup_small", "cup_medium", "cup_large"]
@@ -60,8 +61,8 @@ def ridges(cx, hw, top, mid, low, colour, sw):
         y0 = top + (mid - top) * (0.25 + 0.75 * t * t) + 3
         y1 = low - (low - mid) * (0.15 + 0.6 * t * t) - 2
         bow = 0.16 * hw * t
-        out.append(line(P("M", x, y0, "Q", x + bow, (y0 + y1) / 2, x + 0.4 * bow, y1),
-                        shade(colour, 0.28), sw * 0.55, stroke_opacity=0.85))
+        out.append(stroke_path(P("M", x, y0, "Q", x + bow, (y0 + y1) / 2, x + 0.4 * bow, y1),
+                               shade(colour, 0.28), sw * 0.55, stroke_opacity=0.85))
     return out
 
 
@@ -214,11 +215,11 @@ def tub(flavour, colour):
     heap_d = smooth_d(heap)
     doc.add(shadow(cx, bot_y + 5, 48, 7))
     doc.add(path(body, WHITE, 4))
-    doc.add(path(band, colour, 0), line(P("M", 17, rim_y + 16, "Q", cx, rim_y + 28, 113,
-                                          rim_y + 16),
-                                        OUT, 3, stroke_opacity=0.8),
-            line(P("M", 20.6, rim_y + 36, "Q", cx, rim_y + 48, 109.4, rim_y + 36), OUT, 3,
-                 stroke_opacity=0.8))
+    doc.add(path(band, colour, 0), stroke_path(P("M", 17, rim_y + 16, "Q", cx, rim_y + 28, 113,
+                                                 rim_y + 16),
+                                               OUTLINE, 3, stroke_opacity=0.8),
+            stroke_path(P("M", 20.6, rim_y + 36, "Q", cx, rim_y + 48, 109.4, rim_y + 36), OUTLINE, 3,
+                        stroke_opacity=0.8))
     doc.add(path(P("M", 80, rim_y + 4, "L", 116, rim_y, "L", 106, bot_y - 6, "Q", 95, bot_y + 1, 82,
                    bot_y + 1, "Z"), "#5a3020", 0, fill_opacity=0.12))
     doc.add(gloss(P("M", 26, rim_y + 8, "L", 31, bot_y - 14), 6, 0.7))
@@ -228,8 +229,8 @@ def tub(flavour, colour):
     doc.add(path(smooth_d(inner), colour, 0))
     for i, (u, v) in enumerate(BITS[:7]):
         doc.add(bit(flavour, 26 + u * 78, 26 + v * 32, 6, i))
-    doc.add(line(P("M", 22, rim_y - 4, "Q", 45, rim_y - 16, 62, rim_y - 8, "Q", 80, rim_y,
-                   102, rim_y - 10), shade(colour, 0.3), 3.5))
+    doc.add(stroke_path(P("M", 22, rim_y - 4, "Q", 45, rim_y - 16, 62, rim_y - 8, "Q", 80, rim_y,
+                          102, rim_y - 10), shade(colour, 0.3), 3.5))
     doc.add(gloss(P("M", 26, 40, "Q", 34, 22, 52, 18), 7, 0.65))
     doc.add(path(heap_d, "none", 4))
     return doc.save()
@@ -251,8 +252,8 @@ def bowl_layer(flavour, colour):
     surface = smooth_d([(16, 52)] + top[1:-1] + [(284, 52), (150, 74)], tension=0.9)
     doc.add(path(d, shade(colour, 0.2), 0))
     doc.add(path(surface, colour, 0))
-    doc.add(line(P("M", 40, 52, "Q", 100, 66, 150, 62, "Q", 210, 58, 262, 50), shade(colour, 0.3),
-                 3.5, stroke_opacity=0.8))
+    doc.add(stroke_path(P("M", 40, 52, "Q", 100, 66, 150, 62, "Q", 210, 58, 262, 50), shade(colour, 0.3),
+                        3.5, stroke_opacity=0.8))
     for i, (u, v) in enumerate(BITS[:9]):
         doc.add(bit(flavour, 40 + u * 220, 30 + v * 28, 7, i))
     doc.add(gloss(P("M", 42, 40, "Q", 70, 28, 104, 32), 8, 0.6))
@@ -273,7 +274,7 @@ def bowl_mixed():
              P("M", 104, 38, "Q", 140, 52, 176, 44, "Q", 194, 40, 204, 32),
              P("M", 150, 12, "Q", 160, 22, 150, 30)]
     for d in swirl:
-        doc.add(line(d, "#cfcfcf", 4))
+        doc.add(stroke_path(d, "#cfcfcf", 4))
     doc.add(gloss(P("M", 52, 68, "Q", 70, 52, 98, 44), 8, 0.9))
     doc.add(path(outline, "none", 4))
     return doc.save()
@@ -292,9 +293,10 @@ def particle_drop():
     return doc.save()
 
 
+@ITEM_STYLE
 def main():
     names = []
-    for flavour, colour in FLAVOURS:
+    for flavour, colour in CREAMS.items():
         for shape in SHAPES:
             names += cream_pictures(shape, flavour, colour)
         names.append(card_cream(flavour, colour))

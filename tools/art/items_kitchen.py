@@ -6,8 +6,9 @@ the machines, the bowl and the buttons in the middle column stay the loudest
 things on screen.
 """
 
-from items_kit import (FLAVOURS, OUT, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Doc, P, circle, gloss, line, mix,
-                       path, place, rect, shade, shadow)
+from palette import CREAMS, OUTLINE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT
+from svg_kit import (ITEM_STYLE, P, Doc, circle, gloss, mix, path, place, rect, shade, shadow,
+                     stroke_path)
 
 W, H = 1200, 800
 # Drawn this much wider at each side, so a screen up to 12:5 (1920 x 800) sees kitchen, not void.
@@ -41,7 +42,7 @@ def tiles(doc, wall, grout, accent):
     doc.add(out)
     lines = [P("M", x, 0, "V", TOP) for x in range(X0 // size * size, X1, size) if x > X0]
     lines += [P("M", X0, y, "H", X1) for y in range(size, TOP, size)]
-    doc.add(line(" ".join(lines), grout, 3))
+    doc.add(stroke_path(" ".join(lines), grout, 3))
     # a soft band of colour along the back of the worktop keeps the wall from feeling empty
     doc.add(rect(X0, TOP - 40, X1 - X0, 40, shade(wall, 0.05), 0, fill_opacity=0.7))
 
@@ -49,9 +50,9 @@ def tiles(doc, wall, grout, accent):
 def worktop(doc, top_colour, edge_colour, cupboard, doors=True):
     surface = doc.linear([(0, mix(top_colour, WHITE, 0.2)), (100, top_colour)])
     doc.add(rect(X0, TOP, X1 - X0, 52, surface, 0))
-    doc.add(line(P("M", X0, TOP, "H", X1), OUT, 4))
+    doc.add(stroke_path(P("M", X0, TOP, "H", X1), OUTLINE, 4))
     doc.add(rect(X0, TOP + 52, X1 - X0, 26, edge_colour, 0))
-    doc.add(line(P("M", X0, TOP + 52, "H", X1, "M", X0, TOP + 78, "H", X1), OUT, 4))
+    doc.add(stroke_path(P("M", X0, TOP + 52, "H", X1, "M", X0, TOP + 78, "H", X1), OUTLINE, 4))
     doc.add(gloss(P("M", X0 + 30, TOP + 12, "H", 360, "M", 840, TOP + 12, "H", X1 - 30), 5, 0.35))
     doc.add(rect(X0, TOP + 78, X1 - X0, H - TOP - 78, cupboard, 0))
     doc.add(rect(X0, TOP + 78, X1 - X0, 18, "#000000", 0, fill_opacity=0.12))
@@ -79,19 +80,19 @@ def freezer_front(doc, frame):
     shelf_y = bottom - 34
     doc.add(rect(52, shelf_y, W - 104, 12, "#dfe7ef", 3, rx=5))
     step = (W - 160) / 6
-    for i, (name, colour) in enumerate(FLAVOURS):
+    for i, (name, colour) in enumerate(CREAMS.items()):
         cx = 80 + step * (i + 0.5)
         # the tub: a short tapered pot with a mound of cream
         doc.add(path(P("M", cx - 56, shelf_y - 56, "H", cx + 56, "L", cx + 46, shelf_y, "H", cx - 46, "Z"),
                      "#ffffff", 3.5))
-        doc.add(line(P("M", cx - 52, shelf_y - 38, "H", cx + 52), mix(colour, OUT, 0.25), 5))
+        doc.add(stroke_path(P("M", cx - 52, shelf_y - 38, "H", cx + 52), mix(colour, OUTLINE, 0.25), 5))
         doc.add(path(P("M", cx - 58, shelf_y - 54, "C", cx - 56, shelf_y - 96, cx - 20, shelf_y - 104, cx,
                        shelf_y - 100, "C", cx + 24, shelf_y - 106, cx + 58, shelf_y - 92, cx + 58, shelf_y - 54,
                        "Z"), colour, 3.5))
         doc.add(gloss(P("M", cx - 38, shelf_y - 70, "Q", cx - 30, shelf_y - 88, cx - 10, shelf_y - 92), 5, 0.7))
     # the glass's shine, and a chrome handle along the top
-    doc.add(line(P("M", 90, top + 22, "L", 150, bottom - 30, "M", 130, top + 22, "L", 170, top + 82), WHITE, 8,
-                 stroke_opacity=0.6))
+    doc.add(stroke_path(P("M", 90, top + 22, "L", 150, bottom - 30, "M", 130, top + 22, "L", 170, top + 82), WHITE, 8,
+                        stroke_opacity=0.6))
     doc.add(rect(W / 2 - 160, top - 4, 320, 12, "#dfe7ef", 3, rx=6))
 
 
@@ -171,7 +172,7 @@ def window(x, y, w, h):
                    "Z"), WHITE, 0, fill_opacity=0.9),
             path(P("M", x + w - 110, y + 50, "c", 0, -20, 34, -20, 38, -6, "c", 14, -6, 28, 4, 24,
                    6, "Z"), WHITE, 0, fill_opacity=0.9),
-            line(P("M", x + w / 2, y, "V", y + h, "M", x, y + h / 2, "H", x + w), "#fffaf0", 10),
+            stroke_path(P("M", x + w / 2, y, "V", y + h, "M", x, y + h / 2, "H", x + w), "#fffaf0", 10),
             faded_rect(x, y, w, h, "none", rx=10),
             faded_rect(x - 20, y + h + 6, w + 40, 14, WOOD_LIGHT, rx=6)]
 
@@ -181,14 +182,14 @@ def menu_board(x, y):
     board = [faded_rect(x, y, 180, 130, WOOD, rx=14), rect(x + 12, y + 12, 156, 106, "#3f5a4a", 0,
                                                            rx=8)]
     chalk = dict(stroke_opacity=0.85)
-    board += [line(P("M", x + 52, y + 60, "L", x + 66, y + 100, "L", x + 80, y + 60), WHITE, 4,
-                   **chalk),
-              line(P("M", x + 50, y + 60, "C", x + 46, y + 36, x + 86, y + 36, x + 82, y + 60),
-                   "#ff9fb7", 5, **chalk),
+    board += [stroke_path(P("M", x + 52, y + 60, "L", x + 66, y + 100, "L", x + 80, y + 60), WHITE, 4,
+                          **chalk),
+              stroke_path(P("M", x + 50, y + 60, "C", x + 46, y + 36, x + 86, y + 36, x + 82, y + 60),
+                          "#ff9fb7", 5, **chalk),
               circle(x + 66, y + 32, 5, "#ff6b6b", 0)]
     for i in range(3):
-        board.append(line(P("M", x + 104, y + 42 + i * 24, "H", x + 150), WHITE, 4,
-                          stroke_opacity=0.55))
+        board.append(stroke_path(P("M", x + 104, y + 42 + i * 24, "H", x + 150), WHITE, 4,
+                                 stroke_opacity=0.55))
     return board
 
 
@@ -227,6 +228,7 @@ def filling_station():
     return doc.save()
 
 
+@ITEM_STYLE
 def main():
     return [cream_station(), filling_station()]
 

@@ -7,8 +7,9 @@ machine's front panel; the panels here leave an even row for six of them.
 
 import math
 
-from items_kit import (METAL_DARK, OUT, WHITE, Doc, P, arc_d, circle, ellipse, gloss, group, line, mix, n,
-                       path, poly_d, rect, rrect_d, sample_arc, shade, shadow)
+from palette import METAL_DARK, OUTLINE, WHITE
+from svg_kit import (ITEM_STYLE, P, Doc, arc_d, circle, ellipse, gloss, group, mix, num, path,
+                     poly_d, rect, rounded_rect_d, sample_arc, shade, shadow, stroke_path)
 
 CHROME_STOPS = [(0, "#f7fbff"), (45, "#dfe7ef"), (100, "#a9b8c8")]
 
@@ -25,11 +26,11 @@ def light_of(c):
 
 def machine_box(doc, w, h, body, panel, bottom):
     """Rounded body with a bevel, and an inset front panel where the six buttons go."""
-    doc.add(path(rrect_d(8, 8, w - 16, bottom - 8, 40), shade(body, 0.12), 4))
-    doc.add(path(rrect_d(12, 12, w - 24, bottom - 26, 36), body, 0))
+    doc.add(path(rounded_rect_d(8, 8, w - 16, bottom - 8, 40), shade(body, 0.12), 4))
+    doc.add(path(rounded_rect_d(12, 12, w - 24, bottom - 26, 36), body, 0))
     doc.add(gloss(P("M", 50, 26, "H", w - 50), 7, 0.5))
-    doc.add(path(rrect_d(34, 46, w - 68, bottom - 82, 26), shade(body, 0.18), 0))
-    doc.add(path(rrect_d(34, 42, w - 68, bottom - 84, 26), panel, 3.5))
+    doc.add(path(rounded_rect_d(34, 46, w - 68, bottom - 82, 26), shade(body, 0.18), 0))
+    doc.add(path(rounded_rect_d(34, 42, w - 68, bottom - 84, 26), panel, 3.5))
     doc.add(rivets([24, w - 24], 30, body), rivets([24, w - 24], bottom - 22, body))
 
 
@@ -42,8 +43,8 @@ def nozzle(doc, cx, top, tip, colour):
     doc.add(path(P("M", cx - 24, tip - 22, "H", cx + 24, "L", cx + 14, tip - 2, "L", cx + 7,
                    tip + 1,
                    "L", cx, tip - 3, "L", cx - 7, tip + 1, "L", cx - 14, tip - 2, "Z"), chrome, 4))
-    doc.add(line(P("M", cx - 8, tip - 18, "L", cx - 6, tip - 5, "M", cx + 8, tip - 18, "L", cx + 6,
-                   tip - 5), METAL_DARK, 3))
+    doc.add(stroke_path(P("M", cx - 8, tip - 18, "L", cx - 6, tip - 5, "M", cx + 8, tip - 18, "L", cx + 6,
+                          tip - 5), METAL_DARK, 3))
     doc.add(gloss(P("M", cx - 32, top + 8, "L", cx - 22, tip - 26), 5, 0.8))
 
 
@@ -99,7 +100,7 @@ def candy_band(doc, x0, x1, y0, y1, colour):
     while x < x1 - 26:
         stripes.append(P("M", x, y1 - 4, "L", x + 14, y0 + 4))
         x += 26
-    doc.add(line(" ".join(stripes), colour, 9))
+    doc.add(stroke_path(" ".join(stripes), colour, 9))
     doc.add(rect(x0, y0, x1 - x0, y1 - y0, "none", 3.5, rx=(y1 - y0) / 2))
 
 
@@ -147,21 +148,21 @@ def machine_filling():
     w, h = 520, 128
     body, panel = "#8fd0f5", "#eaf7ff"
     doc = Doc("machine_filling", w, h)
-    doc.add(path(rrect_d(120, -60, 280, 168, 40), shade(body, 0.12), 4))
-    doc.add(path(rrect_d(124, -56, 272, 158, 36), body, 0))
+    doc.add(path(rounded_rect_d(120, -60, 280, 168, 40), shade(body, 0.12), 4))
+    doc.add(path(rounded_rect_d(124, -56, 272, 158, 36), body, 0))
     doc.add(gloss(P("M", 142, 4, "V", 80), 8, 0.5))
-    doc.add(path(rrect_d(150, 8, 224, 78, 22), shade(body, 0.2), 0))
-    doc.add(path(rrect_d(150, 4, 224, 76, 22), panel, 3.5))
+    doc.add(path(rounded_rect_d(150, 8, 224, 78, 22), shade(body, 0.2), 0))
+    doc.add(path(rounded_rect_d(150, 4, 224, 76, 22), panel, 3.5))
     # the window the cream shows in (the game lays the tinted cream over it)
-    doc.add(path(rrect_d(264, 14, 96, 60, 16), "#5b6b7c", 3.5))
-    doc.add(path(rrect_d(270, 20, 84, 48, 12), "#dfe9f3", 0))
+    doc.add(path(rounded_rect_d(264, 14, 96, 60, 16), "#5b6b7c", 3.5))
+    doc.add(path(rounded_rect_d(270, 20, 84, 48, 12), "#dfe9f3", 0))
     # a cone emblem beside the window
     doc.add(path(P("M", 190, 34, "L", 206, 72, "L", 222, 34, "Z"), "#e8a95b", 3.5))
     doc.add(path(P("M", 186, 36, "C", 180, 20, 198, 12, 206, 14, "C", 214, 6, 232, 16, 226, 36, "Z"), "#ff9fb7",
                  3.5))
     # the control box on the left, where the fill button sits
-    doc.add(path(rrect_d(6, 22, 172, 104, 30), shade(body, 0.22), 4))
-    doc.add(path(rrect_d(10, 26, 164, 90, 26), shade(body, 0.06), 0))
+    doc.add(path(rounded_rect_d(6, 22, 172, 104, 30), shade(body, 0.22), 4))
+    doc.add(path(rounded_rect_d(10, 26, 164, 90, 26), shade(body, 0.06), 0))
     doc.add(circle(52, 76, 50, shade(body, 0.35), 3.5))
     doc.add(rect(176, 40, 16, 30, shade(body, 0.12), 3.5, rx=4))
     nozzle(doc, w / 2, 96, 126, shade(body, 0.12))
@@ -173,12 +174,12 @@ def machine_filling_top():
     w, h = 280, 172
     body = "#8fd0f5"
     doc = Doc("machine_filling_top", w, h)
-    doc.add(path(rrect_d(0, -40, 280, 230, 0), shade(body, 0.12), 4))
-    doc.add(path(rrect_d(4, -40, 272, 230, 0), body, 0))
+    doc.add(path(rounded_rect_d(0, -40, 280, 230, 0), shade(body, 0.12), 4))
+    doc.add(path(rounded_rect_d(4, -40, 272, 230, 0), body, 0))
     doc.add(gloss(P("M", 22, 10, "V", 172), 8, 0.5))
-    doc.add(path(rrect_d(40, 30, 200, 110, 20), shade(body, 0.1), 3.5))
+    doc.add(path(rounded_rect_d(40, 30, 200, 110, 20), shade(body, 0.1), 3.5))
     for y in (60, 85, 110):
-        doc.add(line(P("M", 70, y, "H", 210), shade(body, 0.3), 5))
+        doc.add(stroke_path(P("M", 70, y, "H", 210), shade(body, 0.3), 5))
     doc.add(rivets([20, w - 20], 150, body))
     return doc.save()
 
@@ -188,8 +189,8 @@ def badge(doc, cx, cy):
     doc.add(circle(cx, cy, 58, "#ffd25a", 4), circle(cx, cy, 46, "#fff3d6", 3))
     doc.add(path(P("M", cx - 20, cy - 2, "L", cx, cy + 40, "L", cx + 20, cy - 2, "Z"), "#e8a95b",
                  3.5))
-    doc.add(line(P("M", cx - 12, cy + 6, "L", cx + 6, cy + 26, "M", cx + 12, cy + 6, "L", cx - 6,
-                   cy + 26), "#c47f35", 3))
+    doc.add(stroke_path(P("M", cx - 12, cy + 6, "L", cx + 6, cy + 26, "M", cx + 12, cy + 6, "L", cx - 6,
+                          cy + 26), "#c47f35", 3))
     doc.add(path(P("M", cx - 24, cy, "C", cx - 30, cy - 18, cx - 10, cy - 22, cx - 8, cy - 24, "C",
                    cx - 6, cy - 38, cx + 10, cy - 40, cx + 4, cy - 48, "C", cx + 22, cy - 40,
                    cx + 20, cy - 28, cx + 14, cy - 24, "C", cx + 30, cy - 20, cx + 30, cy - 4,
@@ -231,13 +232,13 @@ def bowl_front():
     band_bot = [(x, y + 50) for x, y in sample_arc(cx, cy, g["orx"] - 18, g["ory"] + 8, 172, 12,
                                                      30)]
     doc.add(path(poly_d(band_top + band_bot), "#ff9fb7", 0, fill_opacity=0.85))
-    doc.add(line(poly_d(band_top, closed=False), OUT, 3, stroke_opacity=0.6))
-    doc.add(line(poly_d(band_bot, closed=False), OUT, 3, stroke_opacity=0.6))
+    doc.add(stroke_path(poly_d(band_top, closed=False), OUTLINE, 3, stroke_opacity=0.6))
+    doc.add(stroke_path(poly_d(band_bot, closed=False), OUTLINE, 3, stroke_opacity=0.6))
     inner = sample_arc(cx, cy, g["irx"], g["iry"], 180, 0, 40)
     ring = poly_d(sample_arc(cx, cy, g["orx"], g["ory"], 0, 180, 40) + inner)
     doc.add(path(ring, rim, 0))
-    doc.add(line(poly_d(inner, closed=False), OUT, 3.5))
-    doc.add(line(arc_d(cx, cy, g["orx"], g["ory"], 0, 180), OUT, 4))
+    doc.add(stroke_path(poly_d(inner, closed=False), OUTLINE, 3.5))
+    doc.add(stroke_path(arc_d(cx, cy, g["orx"], g["ory"], 0, 180), OUTLINE, 4))
     doc.add(gloss(P("M", 40, 110, "Q", 58, 140, 96, 156), 9, 0.7))
     doc.add(gloss(P("M", 28, 80, "Q", 30, 88, 34, 94), 7, 0.7))
     doc.add(path(body_d, "none", 4))
@@ -265,7 +266,7 @@ def mixer_body_parts(doc, level, ox=0, oy=0):
     body = c["body"]
     chrome = doc.linear(CHROME_STOPS, 0, 0, 100, 0)
     doc.add(shadow(ox + 95, oy + 195, 92, 5))
-    doc.add(path(rrect_d(ox + 5, oy + 168, 180, 27, 13), shade(body, 0.16), 4))
+    doc.add(path(rounded_rect_d(ox + 5, oy + 168, 180, 27, 13), shade(body, 0.16), 4))
     doc.add(gloss(P("M", ox + 22, oy + 176, "H", ox + 120), 5, 0.5))
     column = P("M", ox + 40, oy + 172, "V", oy + 52, "Q", ox + 40, oy + 10, ox + 85, oy + 10, "Q", ox + 130,
                oy + 10, ox + 130, oy + 52, "V", oy + 172, "Z")
@@ -276,7 +277,7 @@ def mixer_body_parts(doc, level, ox=0, oy=0):
     doc.add(path(column, "none", 4))
     # a trim band low on the column, and the hinge pin the head turns on
     doc.add(rect(ox + 40, oy + 150, 90, 12, c["trim"], 3.5, rx=4))
-    doc.add(circle(ox + 85, oy + 30, 11, chrome, 3.5), circle(ox + 85, oy + 30, 4, OUT, 0))
+    doc.add(circle(ox + 85, oy + 30, 11, chrome, 3.5), circle(ox + 85, oy + 30, 4, OUTLINE, 0))
 
 
 def mixer_head_parts(doc, level, ox=0, oy=0):
@@ -295,7 +296,7 @@ def mixer_head_parts(doc, level, ox=0, oy=0):
     doc.add(path(shell, "none", 4))
     # the socket the whisk turns in, under the nose
     doc.add(rect(ox + 226, oy + 66, 28, 12, chrome, 3.5, rx=4))
-    doc.add(circle(ox + 35, oy + 38, 11, chrome, 3.5), circle(ox + 35, oy + 38, 4, OUT, 0))
+    doc.add(circle(ox + 35, oy + 38, 11, chrome, 3.5), circle(ox + 35, oy + 38, 4, OUTLINE, 0))
     if c["badge"] == "star":
         doc.add(path(star_d(ox + 80, oy + 38, 15, 7), "#ffffff", 3.5))
     elif c["badge"] == "bolt":
@@ -320,7 +321,7 @@ def mixer_whisk_parts(doc, ox=0, oy=0):
              P("M", ox + 30, oy + 28, "C", ox + 16, oy + 46, ox + 18, oy + 84, ox + 30, oy + 86, "C", ox + 42,
                oy + 84, ox + 44, oy + 46, ox + 30, oy + 28)]
     for d in loops:
-        doc.add(line(d, OUT, 9), line(d, "#eef3f8", 4.5))
+        doc.add(stroke_path(d, OUTLINE, 9), stroke_path(d, "#eef3f8", 4.5))
     doc.add(rect(ox + 20, oy + 24, 20, 10, chrome, 3, rx=4))
 
 
@@ -349,9 +350,9 @@ def bowl_swirl():
                P("M", 70, 56, "Q", 120, 80, 178, 68, "Q", 214, 60, 232, 48),
                P("M", 112, 34, "Q", 146, 48, 180, 36)]
     for i, d in enumerate(streaks):
-        doc.add(line(d, OUT, 7, stroke_opacity=0.22))
-        doc.add(line(d, WHITE, 4, stroke_opacity=0.8))
-    doc.add(line(P("M", 60, 96, "Q", 40, 80, 58, 64), WHITE, 5, stroke_opacity=0.7))
+        doc.add(stroke_path(d, OUTLINE, 7, stroke_opacity=0.22))
+        doc.add(stroke_path(d, WHITE, 4, stroke_opacity=0.8))
+    doc.add(stroke_path(P("M", 60, 96, "Q", 40, 80, 58, 64), WHITE, 5, stroke_opacity=0.7))
     return doc.save()
 
 
@@ -370,8 +371,8 @@ def machine_upgrade(level):
         # each part numbers its gradients from 1: keep them apart
         doc.defs += [d.replace('id="lg', f'id="p{k}lg') for d in part.defs]
         parts.append([b.replace("url(#lg", f"url(#p{k}lg") for b in part.body])
-    doc.add(group(parts[0], f"translate({n(bx)} {n(by)}) scale({g})"))
-    doc.add(group(parts[1], f"translate({n(hx + 210 * g)} {n(hy + 73 * g)}) scale({g})"))
+    doc.add(group(parts[0], f"translate({num(bx)} {num(by)}) scale({g})"))
+    doc.add(group(parts[1], f"translate({num(hx + 210 * g)} {num(hy + 73 * g)}) scale({g})"))
     # the station's bowl, 190 x 106 with its top 108 above the counter
     cx, rx = hx + 240 * g, 95 * g
     top, base = by + (195 - 108) * g, by + 195 * g
@@ -379,10 +380,10 @@ def machine_upgrade(level):
     doc.add(ellipse(cx, top, rx * 0.9, 12 * g * 1.6, "#fff1c1", 3.5))
     doc.add(path(P("M", cx - rx, top, "C", cx - rx, top + (base - top) * 0.8, cx - rx * 0.55, base, cx, base, "C",
                    cx + rx * 0.55, base, cx + rx, top + (base - top) * 0.8, cx + rx, top, "Z"), "#dfe9f3", 4))
-    doc.add(line(P("M", cx - rx * 0.9, top + 16, "Q", cx, top + 32, cx + rx * 0.9, top + 16), "#ff9fb7", 7))
+    doc.add(stroke_path(P("M", cx - rx * 0.9, top + 16, "Q", cx, top + 32, cx + rx * 0.9, top + 16), "#ff9fb7", 7))
     doc.add(gloss(P("M", cx - rx * 0.75, top + 12, "Q", cx - rx * 0.65, top + 30, cx - rx * 0.3, top + 40), 5,
                   0.7))
-    doc.add(group(parts[2], f"translate({n(hx)} {n(hy)}) scale({g})"))
+    doc.add(group(parts[2], f"translate({num(hx)} {num(hy)}) scale({g})"))
     return doc.save()
 
 
@@ -405,8 +406,8 @@ def holder_ring(doc, front_only):
         doc.add(ellipse(cx, cy, g["irx"], g["iry"], "#5b6b7c", 3.5))
     doc.add(path(poly_d(band), "#ff9fb7", 4))
     doc.add(path(ring, metal, 0))
-    doc.add(line(poly_d(inner, closed=False), OUT, 3.5))
-    doc.add(line(poly_d(outer, closed=False), OUT, 4))
+    doc.add(stroke_path(poly_d(inner, closed=False), OUTLINE, 3.5))
+    doc.add(stroke_path(poly_d(outer, closed=False), OUTLINE, 4))
     doc.add(gloss(P("M", cx - 54, cy + 22, "Q", cx - 36, cy + 30, cx - 14, cy + 32), 5, 0.6))
 
 
@@ -447,11 +448,12 @@ def counter_plate():
     doc.add(ellipse(120, 32, 112, 22, shade(WHITE, 0.1), 4))
     doc.add(ellipse(120, 29, 112, 22, WHITE, 4))
     doc.add(ellipse(120, 30, 86, 14, "#f3ece2", 3))
-    doc.add(line(arc_d(120, 29, 100, 18, 200, 340), "#9db7ff", 5))
+    doc.add(stroke_path(arc_d(120, 29, 100, 18, 200, 340), "#9db7ff", 5))
     doc.add(gloss(P("M", 30, 26, "Q", 40, 16, 70, 12), 5, 0.9))
     return doc.save()
 
 
+@ITEM_STYLE
 def main():
     return [machine_cream(), machine_chunk(), machine_topping(), machine_filling(), machine_filling_top(), bowl_back(),
             bowl_front(), *[mixer_body(k) for k in MIXER_LEVELS],
@@ -461,4 +463,4 @@ def main():
 
 
 if __name__ == "__main__":
-    print("\n".join(main()))
+    print("\num".join(main()))

@@ -7,24 +7,25 @@ units, so a 44 px chunk keeps as bold an edge as its 100 px card icon.
 
 import math
 
-from items_kit import (CHUNKS, OUT, RAINBOW, TOPPINGS, WHITE, Doc, P, circle, ellipse, gloss,
-                       gloss_arc, line, mix, outlined_line, path, place, rect, rng_for, rrect_d,
-                       shade, shadow, smooth_d)
+from palette import CHUNKS, OUTLINE, SPRINKLES, TOPPINGS, WHITE
+from svg_kit import (ITEM_STYLE, P, Doc, circle, ellipse, gloss, gloss_arc, mix, outlined_line,
+                     path, place, rect, rng_for, rounded_rect_d, shade, shadow, smooth_d,
+                     stroke_path)
 
 
 def union(shapes, fill, sw):
     """Several simple shapes drawn with one outline round all of them."""
-    back = [el_with(tag, args, OUT, OUT, 2 * sw) for tag, args in shapes]
+    back = [el_with(tag, args, OUTLINE, OUTLINE, 2 * sw) for tag, args in shapes]
     front = [el_with(tag, args, fill, None, 0) for tag, args in shapes]
     return back + front
 
 
 def el_with(tag, args, fill, stroke, sw):
     if tag == "circle":
-        return circle(*args, fill, sw, stroke=stroke or OUT)
+        return circle(*args, fill, sw, stroke=stroke or OUTLINE)
     if tag == "ellipse":
-        return ellipse(*args, fill, sw, stroke=stroke or OUT)
-    return path(args, fill, sw, stroke=stroke or OUT)
+        return ellipse(*args, fill, sw, stroke=stroke or OUTLINE)
+    return path(args, fill, sw, stroke=stroke or OUTLINE)
 
 
 # ------------------------------------------------------------------ toppings
@@ -34,10 +35,10 @@ def cherry(sw):
     return [
         outlined_line(P("M", 50, 40, "Q", 52, 20, 70, 8), "#7a9a2e", 5, sw * 0.7),
         path(P("M", 68, 12, "C", 76, 2, 92, 6, 94, 14, "C", 84, 20, 74, 20, 68, 12, "Z"), GREEN,
-        sw * 0.7), line(P("M", 71, 12, "Q", 82, 10, 90, 13), shade(GREEN, 0.3), 2.5),
+        sw * 0.7), stroke_path(P("M", 71, 12, "Q", 82, 10, 90, 13), shade(GREEN, 0.3), 2.5),
         circle(48, 64, 30, shade(red, 0.2), 0),
         circle(45, 61, 26, red, 0),
-        line(P("M", 40, 40, "Q", 49, 45, 58, 39), shade(red, 0.35), sw * 0.7),
+        stroke_path(P("M", 40, 40, "Q", 49, 45, 58, 39), shade(red, 0.35), sw * 0.7),
         gloss_arc(48, 64, 20, 190, 245, 7, 0.75),
         circle(48, 64, 30, "none", sw),
     ]
@@ -48,16 +49,16 @@ GREEN = "#5ccf6e"
 
 def wafer(sw):
     gold, dark = "#f2c27a", "#c98a3e"
-    body = rrect_d(-44, -15, 88, 30, 14)
+    body = rounded_rect_d(-44, -15, 88, 30, 14)
     stripes = " ".join(P("M", x, -13, "L", x + 14, 13) for x in range(-38, 40, 13))
     tube = [
         path(body, gold, 0),
-        line(stripes, dark, 4),
+        stroke_path(stripes, dark, 4),
         path(P("M", -40, 5, "H", 40, "V", 13, "H", -40, "Z"), "#5a3020", 0, fill_opacity=0.14),
         gloss(P("M", -34, -6, "H", 28), 4.5, 0.7),
         path(body, "none", sw),
         ellipse(40, 0, 8, 15, "#fbe2b0", sw * 0.8),
-        line(P("M", 40, -7, "A", 4, 7, 0, 1, 1, 39, 5), dark, 2.5),
+        stroke_path(P("M", 40, -7, "A", 4, 7, 0, 1, 1, 39, 5), dark, 2.5),
     ]
     return [place(tube, 50, 50, 1.0, -40)]
 
@@ -74,7 +75,7 @@ def sprinkles(sw):
     for i, (x, y) in enumerate(spots):
         a = rng.uniform(0, math.pi)
         dx, dy = 7 * math.cos(a), 7 * math.sin(a)
-        colour = RAINBOW[i % len(RAINBOW)]
+        colour = SPRINKLES[i % len(SPRINKLES)]
         out.append(outlined_line(P("M", x - dx, y - dy, "L", x + dx, y + dy), colour, 6.5,
                                  sw * 0.45))
     out.append(gloss(P("M", 24, 56, "Q", 30, 42, 42, 36), 4, 0.8))
@@ -83,8 +84,8 @@ def sprinkles(sw):
 
 def chocolate(sw):
     face, top, bottom = "#7d4a2a", "#a06a44", "#55301c"
-    outer = rrect_d(-34, -34, 68, 68, 9)
-    inner = rrect_d(-22, -22, 44, 44, 5)
+    outer = rounded_rect_d(-34, -34, 68, 68, 9)
+    inner = rounded_rect_d(-22, -22, 44, 44, 5)
     block = [
         path(outer, face, 0),
         path(P("M", -34, -34, "H", 34, "L", 22, -22, "H", -22, "V", 22, "L", -34, 34, "Z"), top, 0),
@@ -122,7 +123,7 @@ def leaf(sw, colour, vein):
               "L", -11, 13)
     return [path(d, colour, 0),
             path(P("M", 0, -40, "C", 24, -30, 28, 8, 0, 40, "Z"), "#2f6b2c", 0, fill_opacity=0.14),
-            line(veins, vein, 3.2), gloss(P("M", -12, -18, "Q", -14, -4, -10, 8), 4, 0.55),
+            stroke_path(veins, vein, 3.2), gloss(P("M", -12, -18, "Q", -14, -4, -10, 8), 4, 0.55),
             path(d, "none", sw)]
 
 
@@ -153,10 +154,10 @@ def nut(sw):
     lit = [(x * 0.84 - 3, y * 0.9 - 2) for x, y in outline]
     d = smooth_d(outline, tension=1.0)
     net = shade(shell, 0.3)
-    grooves = [line(P("M", -17, y, "Q", 0, y + 5, 17, y), net, sw * 0.45) for y in (-28, -16)]
-    grooves += [line(P("M", -19, y, "Q", 0, y + 6, 19, y), net, sw * 0.45) for y in (14, 28)]
-    grooves += [line(P("M", x, -38, "Q", x * 1.3, -22, x, -8), net, sw * 0.4) for x in (-8, 8)]
-    grooves += [line(P("M", x, 2, "Q", x * 1.35, 20, x, 38), net, sw * 0.4) for x in (-9, 9)]
+    grooves = [stroke_path(P("M", -17, y, "Q", 0, y + 5, 17, y), net, sw * 0.45) for y in (-28, -16)]
+    grooves += [stroke_path(P("M", -19, y, "Q", 0, y + 6, 19, y), net, sw * 0.45) for y in (14, 28)]
+    grooves += [stroke_path(P("M", x, -38, "Q", x * 1.3, -22, x, -8), net, sw * 0.4) for x in (-8, 8)]
+    grooves += [stroke_path(P("M", x, 2, "Q", x * 1.35, 20, x, 38), net, sw * 0.4) for x in (-9, 9)]
     body = [path(d, shade(shell, 0.2), 0), path(smooth_d(lit), shell, 0)] + grooves
     body += [gloss(P("M", -14, -24, "Q", -12, -36, -2, -40), 6, 0.6),
              gloss(P("M", -16, 16, "Q", -16, 6, -10, 2), 5, 0.5), path(d, "none", sw)]
@@ -207,7 +208,7 @@ def gummy(sw):
              10)), ("ellipse", (35, 86, 10, 8)), ("ellipse", (65, 86, 10, 8))]
     out = union(parts, red, sw)
     out += [ellipse(50, 66, 13, 15, mix(red, WHITE, 0.3), 0),
-            circle(43, 29, 3.2, OUT, 0), circle(57, 29, 3.2, OUT, 0),
+            circle(43, 29, 3.2, OUTLINE, 0), circle(57, 29, 3.2, OUTLINE, 0),
             ellipse(50, 37, 4.5, 3.2, shade(red, 0.4), 0),
             gloss(P("M", 36, 52, "Q", 36, 62, 40, 70), 5, 0.7),
             gloss_arc(50, 32, 13, 200, 250, 4.5, 0.75)]
@@ -228,7 +229,7 @@ def caramel(sw):
               "L", 38, 49, "L", 38, 62, "Q", 38, 70, 32, 68, "Q", 28, 66, 28, 56, "L", 28, 44,
               "L", 16, 38, "L", 16, 30, "Z")
     return [path(lft, left, 0), path(rgt, right, 0), path(t, top, 0),
-            line(P("M", 50, 46, "V", 88), OUT, sw * 0.6),
+            stroke_path(P("M", 50, 46, "V", 88), OUTLINE, sw * 0.6),
             path(sauce, drip, 0), path(sauce, "none", sw * 0.6),
             gloss(P("M", 34, 26, "L", 52, 19), 5, 0.8), gloss(P("M", 32, 52, "V", 62), 4, 0.6),
             gloss(P("M", 60, 52, "V", 58), 4, 0.6),
@@ -268,7 +269,7 @@ JAR_SPOTS = [(36, 110, -20), (62, 114, 15), (86, 104, 40), (48, 86, 50), (76, 80
 def jar(kind):
     """A glass jar showing its chunks, with a lid in the machine's yellow."""
     doc = Doc(f"jar_{kind}", 120, 140)
-    body = rrect_d(12, 34, 96, 100, 24)
+    body = rounded_rect_d(12, 34, 96, 100, 24)
     glass = doc.linear([(0, "#eaf8ff"), (100, "#cfe9fb")], 0, 0, 100, 0)
     doc.add(shadow(60, 134, 46, 5))
     doc.add(path(body, glass, 0))
@@ -282,11 +283,12 @@ def jar(kind):
     doc.add(rect(22, 26, 76, 14, "#f3fbff", 4, rx=6))
     lid = "#ffd25a"
     doc.add(rect(16, 6, 88, 26, lid, 4, rx=10))
-    doc.add(line(" ".join(P("M", x, 12, "V", 26) for x in range(30, 95, 12)), shade(lid, 0.3), 3.5))
+    doc.add(stroke_path(" ".join(P("M", x, 12, "V", 26) for x in range(30, 95, 12)), shade(lid, 0.3), 3.5))
     doc.add(gloss(P("M", 24, 12, "H", 46), 4, 0.8))
     return doc.save()
 
 
+@ITEM_STYLE
 def main():
     names = []
     for kind in TOPPINGS:

@@ -21,10 +21,11 @@ Layout (reference px, at the suggested sizes; scale everything together):
 
 import math
 
+from palette import OUTLINE, TINT, TINT_SHADE
+from svg_kit import (SCREEN_STYLE, circle, clip_polygon, darker, el, ellipse, group, inside_polygon,
+                     lighter, mix, path, poly_d, rounded_rect_d, save, smooth_d, smooth_points,
+                     stroke_line, stroke_path)
 from ui_kit import circ, union
-from ui_svg import (OUTLINE, SKIN, SKIN_SHADE, circle, clip_polygon, darker, el, ellipse, group,
-                    inside_polygon, lighter, mix, path, poly_d, rounded_rect_d, save, smooth_d,
-                    smooth_points, stroke_line, stroke_path)
 
 HEAD_W, HEAD_H = 180, 190
 TORSO_W, TORSO_H = 220, 200
@@ -90,19 +91,19 @@ def head_svg(k):
     ear_y = eye_y + 6
     for side in (-1, 1):
         ex = h.cx + side * (h.half_width(ear_y) + 2)
-        out.append(ellipse(ex, ear_y, 14, 18, SKIN))
+        out.append(ellipse(ex, ear_y, 14, 18, TINT))
         out.append(stroke_path(f"M{ex + side * 2} {ear_y - 8} Q{ex - side * 6} {ear_y} "
-                               f"{ex + side * 2} {ear_y + 8}", SKIN_SHADE, 5))
+                               f"{ex + side * 2} {ear_y + 8}", TINT_SHADE, 5))
     outline = h.outline()
-    out.append(el("path", d=poly_d(outline), fill=SKIN_SHADE))
+    out.append(el("path", d=poly_d(outline), fill=TINT_SHADE))
     lit = [(h.cx + (x - h.cx) * 0.93 - 4, h.cy + (y - h.cy) * 0.93 - 5) for x, y in outline]
-    out.append(el("path", d=smooth_d(lit[::4]), fill=SKIN))
+    out.append(el("path", d=smooth_d(lit[::4]), fill=TINT))
     out.append(path(poly_d(outline), "none"))
     # nose: a soft bump in the shade colour, so it tints with the skin
     ny = (eye_y + FEATURES[k][2]) / 2 + 2
     nose = {1: (9, 7), 2: (7, 6), 3: (8, 9), 4: (11, 8)}[k]
-    out.append(ellipse(h.cx + 1, ny, nose[0], nose[1], SKIN_SHADE, 0))
-    out.append(ellipse(h.cx - 2, ny - 2, nose[0] * 0.45, nose[1] * 0.4, SKIN, 0))
+    out.append(ellipse(h.cx + 1, ny, nose[0], nose[1], TINT_SHADE, 0))
+    out.append(ellipse(h.cx - 2, ny - 2, nose[0] * 0.45, nose[1] * 0.4, TINT, 0))
     return out
 
 
@@ -344,7 +345,7 @@ def face_svg(k, eating):
             out += open_eye(lx, eye_y, 5.5, 6.5) + open_eye(rx, eye_y, 5.5, 6.5)
             out.append(stroke_path(f"M{90 - 15} {my - 4} Q90 {my + 9} {90 + 15} {my - 4}",
                                    OUTLINE, 5))
-            out.append(stroke_line([(lx - 12, eye_y + 12), (lx - 18, eye_y + 15)], SKIN_SHADE, 4))
+            out.append(stroke_line([(lx - 12, eye_y + 12), (lx - 18, eye_y + 15)], TINT_SHADE, 4))
         out += glasses(eye_y, sp)
     else:
         out += cheeks(k, 0.5, 1.2 if eating else 1.05)
@@ -377,9 +378,9 @@ def torso_outline(k):
 
 def neck(k):
     width = {1: 22, 2: 19, 3: 20, 4: 26}[k]
-    return [path(f"M{110 - width} 10 H{110 + width} V70 H{110 - width} Z", SKIN),
+    return [path(f"M{110 - width} 10 H{110 + width} V70 H{110 - width} Z", TINT),
             el("rect", x=float(110 - width + 2), y=40.0, width=float(width * 2 - 4), height=16.0,
-               fill=SKIN_SHADE)]
+               fill=TINT_SHADE)]
 
 
 def bands(poly, y0, period, thick, colour, y_end=TORSO_H):
@@ -499,13 +500,13 @@ def arm_skin():
     hand = smooth_d([(14, 136), (22, 122), (40, 120), (54, 128), (60, 140), (58, 156),
                      (46, 166), (28, 166), (15, 156)], tension=0.9)
     thumb = smooth_d([(50, 126), (62, 122), (66, 132), (58, 142)], tension=0.9)
-    return [path(fore, SKIN),
-            el("rect", x=38.0, y=62.0, width=12.0, height=64.0, fill=SKIN_SHADE),
+    return [path(fore, TINT),
+            el("rect", x=38.0, y=62.0, width=12.0, height=64.0, fill=TINT_SHADE),
             path(fore, "none"),
-            path(thumb, SKIN),
-            path(hand, SKIN),
+            path(thumb, TINT),
+            path(hand, TINT),
             el("path", d=smooth_d([(44, 132), (54, 140), (54, 154), (44, 162), (40, 150)]),
-               fill=SKIN_SHADE),
+               fill=TINT_SHADE),
             stroke_line([(28, 150), (30, 162)], OUTLINE, 4),
             stroke_line([(38, 150), (39, 163)], OUTLINE, 4)]
 
@@ -545,6 +546,7 @@ def arm_sleeve(k):
 
 # ------------------------------------------------------------------ output
 
+@SCREEN_STYLE
 def main():
     for k in (1, 2, 3, 4):
         save(f"cust{k}_head", HEAD_W, HEAD_H, head_svg(k))
@@ -572,7 +574,7 @@ def tinted(parts, skin):
     if skin is None:
         return parts
     shade = mix(skin, "#000000", 0.1)
-    return [p.replace(f'fill="{SKIN}"', f'fill="{skin}"').replace(f'fill="{SKIN_SHADE}"',
+    return [p.replace(f'fill="{TINT}"', f'fill="{skin}"').replace(f'fill="{TINT_SHADE}"',
                                                                   f'fill="{shade}"')
             for p in parts]
 

@@ -8,7 +8,8 @@ a corner of every cream picture while the aid is on.
 
 import math
 
-from ui_svg import OUTLINE, circle, path, rounded_poly_d, rounded_rect_d, save, smooth_d
+from palette import OUTLINE
+from svg_kit import SCREEN_STYLE, circle, el, path, rounded_poly_d, rounded_rect_d, save, smooth_d
 
 SIZE = 64
 INK = OUTLINE
@@ -37,7 +38,8 @@ def square():
 def leaf():
     d = smooth_d([(14, 50), (18, 26), (34, 15), (51, 13), (48, 32), (36, 46)])
     return [path(d, INK, 0),
-            path("M19 46 L42 21", "none", 0, stroke="#ffffff", stroke_width=3.5, stroke_linecap="round")]
+            el("path", fill="none", d="M19 46 L42 21", stroke="#ffffff", stroke_width=3.5,
+               stroke_linecap="round")]
 
 
 def berries():
@@ -58,6 +60,7 @@ MARKS = {
 }
 
 
+@SCREEN_STYLE
 def main():
     for cream, symbol in MARKS.items():
         badge = [circle(32, 32, 28, "#ffffff", 4)]

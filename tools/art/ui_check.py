@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from ui_svg import ART_DIR
+from svg_kit import ART_DIR
 
 LOADER_C = r"""
 #include <SDL.h>

@@ -1,9 +1,10 @@
 """Pointers, coin and effect particles. Particles are pure white without an
 outline so the game can tint them any colour and they read as light, not objects."""
 
+from palette import STOP
+from svg_kit import (SCREEN_STYLE, darker, el, lighter, path, radial_gradient, rounded_poly_d,
+                     rounded_rect_d, save, stroke_path)
 from ui_kit import cloud, coin, glove_hand, sparkle_d, star
-from ui_svg import (STOP, darker, el, lighter, path, radial_gradient, rounded_poly_d,
-                    rounded_rect_d, save, stroke_path)
 
 HAND_TIP = (16, 12)
 
@@ -51,6 +52,7 @@ def angry_cloud():
     save("angry_cloud", 220, 170, out)
 
 
+@SCREEN_STYLE
 def main():
     angry_cloud()
     hand_pointer()

@@ -4,9 +4,10 @@ posters, menus and pop-ups are composed from, so they all share one look."""
 import math
 import random
 
-from ui_svg import (CONE, CONE_DARK, CREAMS, LINE_W, OUTLINE, SPRINKLES, circle, clip_segment,
-                    darker, el, ellipse, group, lighter, path, poly_d, rounded_poly_d,
-                    rounded_rect_d, shadow, smooth_d, star_points, stroke_line, stroke_path)
+from palette import CONE, CONE_DARK, CREAMS, LINE_W, OUTLINE, SPRINKLES
+from svg_kit import (circle, clip_to_convex, darker, el, ellipse, group, lighter, path, poly_d,
+                     rounded_poly_d, rounded_rect_d, shadow, smooth_d, star_points, stroke_line,
+                     stroke_path)
 
 
 def union(parts, line=LINE_W):
@@ -124,7 +125,7 @@ def cone(cx, top, w, h, seed=0):
         for sgn in (1, -1):
             p = (cx + off - sgn * h, top - h * 0.1)
             q = (cx + off + sgn * h, top + h * 1.9)
-            seg = clip_segment(inner, p, q)
+            seg = clip_to_convex(inner, p, q)
             if seg:
                 out.append(stroke_line(seg, CONE_DARK, max(3, w / 28)))
     out.append(stroke_path(f"M{cx - w * 0.36} {top + h * 0.08} L{cx - w * 0.08} {top + h * 0.75}",

@@ -8,10 +8,11 @@ width and draw edge-crossing shapes twice, so copies butt together seamlessly.
 import math
 import random
 
+from palette import OUTLINE, WALL, WOOD, WOOD_DARK, WOOD_LIGHT
+from svg_kit import (SCREEN_STYLE, circle, darker, el, ellipse, group, lighter, linear_gradient,
+                     path, poly_d, rect, rounded_rect_d, save, shadow, smooth_d, stroke_line,
+                     stroke_path, sunburst)
 from ui_kit import awning, cloud, cone_icecream, hill, milkshake, star, sun, sundae, tree
-from ui_svg import (OUTLINE, WALL, WOOD, WOOD_DARK, WOOD_LIGHT, circle, darker, el, ellipse,
-                    group, lighter, linear_gradient, path, poly_d, rect, rounded_rect_d, save,
-                    shadow, smooth_d, stroke_line, stroke_path, sunburst)
 
 WAINSCOT = "#bfe8d2"
 FRIEZE = "#ffb3c4"
@@ -412,6 +413,7 @@ def towel():
     save("towel", w, h, out)
 
 
+@SCREEN_STYLE
 def main():
     bg_wall()
     bg_window()

@@ -6,12 +6,12 @@ import math
 import random
 
 import people_customers as people
+from palette import CREAMS, GO, OUTLINE, PANEL, PANEL_BORDER, WOOD, WOOD_DARK, WOOD_LIGHT
+from svg_kit import (SCREEN_STYLE, circle, darker, el, ellipse, group, linear_gradient, path,
+                     poly_d, rounded_poly_d, rounded_rect_d, save, shadow, stroke_line, stroke_path,
+                     sunburst)
 from ui_kit import (awning, cherry, cloud, coin, cone_icecream, flag, glove_hand, hill, milkshake,
                     popsicle, scoop, sparkle_d, sprinkles, star, sun, sundae, tap_rings, tree)
-from ui_svg import (CREAMS, GO, OUTLINE, PANEL, PANEL_BORDER, WOOD, WOOD_DARK, WOOD_LIGHT, circle,
-                    darker, double_stroke, el, ellipse, group, lighter, linear_gradient, path,
-                    poly_d, rounded_poly_d, rounded_rect_d, save, shadow, stroke_line, stroke_path,
-                    sunburst)
 
 
 def card(w, h, r=24):
@@ -272,7 +272,7 @@ def loading_bg():
 
 def banner_house():
     w, h = 1200, 100
-    defs = [linear_gradient("bg", [(0, "#ff9fb7"), (100, "#ffd25a")], x2="100%", y2="0%")]
+    defs = [linear_gradient("bg", [(0, "#ff9fb7"), (100, "#ffd25a")], x2=100, y2=0)]
     out = [path(rounded_rect_d(3, 3, w - 6, h - 6, 22), "url(#bg)"),
            el("path", d=rounded_rect_d(12, 10, w - 24, 22, 11), fill="#ffffff", fill_opacity=0.35)]
     out.append(sunburst(120, 50, 6, 6, w - 6, h - 6, "#ffffff", 24, 0.15))
@@ -422,6 +422,7 @@ def hint_popup():
     save("hint_popup", w, h, out)
 
 
+@SCREEN_STYLE
 def main():
     title_logo()
     menu_bg()

@@ -6,10 +6,11 @@ every button looks pressable; labels and icons are drawn over them by the game.
 
 import math
 
+from palette import DISABLED, GO, LINE_W, NEUTRAL, OUTLINE, PANEL, PANEL_BORDER, STOP
+from svg_kit import (SCREEN_STYLE, capsule_d, circle, darker, el, group, linear_gradient,
+                     outlined_line, path, rounded_poly_d, rounded_rect_d, save, star_points,
+                     stroke_line, stroke_path)
 from ui_kit import star
-from ui_svg import (DISABLED, GO, LINE_W, NEUTRAL, OUTLINE, PANEL, PANEL_BORDER, STOP, circle,
-                    darker, double_stroke, el, group, linear_gradient, path, rounded_poly_d,
-                    rounded_rect_d, save, star_points, stroke_line, stroke_path)
 
 ICON = 64
 
@@ -38,7 +39,7 @@ def bar(name, w, h, fill, back):
         return save(name, w, h, out)
     defs = []
     if isinstance(fill, tuple):
-        defs.append(linear_gradient("fill", [(0, fill[0]), (100, fill[1])], x2="100%", y2="0%"))
+        defs.append(linear_gradient("fill", [(0, fill[0]), (100, fill[1])], x2=100, y2=0))
         colour, edge = "url(#fill)", darker(fill[1], 0.12)
     else:
         colour, edge = fill, darker(fill, 0.15)
@@ -47,6 +48,20 @@ def bar(name, w, h, fill, back):
            el("path", d=rounded_rect_d(r * 0.6, h * 0.16, w - r * 1.2, h * 0.24, h * 0.12),
               fill="#ffffff", fill_opacity=0.45)]
     save(name, w, h, out, defs)
+
+
+def tall_bar(name, w, h, back):
+    """The order bubble's countdown bar, standing up. The fill is white on a grey edge so the
+    game's tint (green, amber, red as time runs out) colours it evenly."""
+    if back:
+        out = [el("path", d=capsule_d(0, 0, w, h), fill=OUTLINE, fill_opacity=0.6),
+               el("path", d=capsule_d(4, 7, 8, h - 14, 6), fill="#000000", fill_opacity=0.2)]
+    else:
+        out = [el("path", d=capsule_d(0, 0, w, h), fill="#d9d9d9"),
+               el("path", d=capsule_d(0, 0, w - 4, h), fill="#ffffff"),
+               el("path", d=capsule_d(5, 8.6, 6.4, h - 17.2, 3.4), fill="#ffffff",
+                  fill_opacity=0.5)]
+    save(name, w, h, out)
 
 
 def panel(name, w, h):
@@ -93,7 +108,7 @@ def buttons():
 # ------------------------------------------------------------------ icons
 
 def lock_shapes():
-    return [double_stroke("M20 30 V22 A12 12 0 0 1 44 22 V30", "#ffffff", 8),
+    return [outlined_line("M20 30 V22 A12 12 0 0 1 44 22 V30", "#ffffff", 8),
             path(rounded_rect_d(12, 28, 40, 30, 8), "#ffffff"),
             circle(32, 40, 5, OUTLINE, 0),
             path("M30 42 H34 L35 50 H29 Z", OUTLINE, 0)]
@@ -122,19 +137,19 @@ def icons():
                  path(rounded_poly_d([(32, 6), (60, 30), (52, 30), (52, 56), (12, 56), (12, 30),
                                       (4, 30)], 4), W),
                  path(rounded_rect_d(26, 36, 12, 20, 4), OUTLINE, 0)],
-        "replay": [double_stroke("M50 36 A18 18 0 1 1 30 18", W, 8),
+        "replay": [outlined_line("M50 36 A18 18 0 1 1 30 18", W, 8),
                    path(rounded_poly_d([(28, 5), (46, 18), (28, 31)], 3), W)],
         "next": [path(rounded_poly_d([(6, 24), (30, 24), (30, 10), (58, 32), (30, 54), (30, 40),
                                       (6, 40)], 4), W)],
-        "close": [double_stroke("M16 16 L48 48 M48 16 L16 48", W, 11)],
+        "close": [outlined_line("M16 16 L48 48 M48 16 L16 48", W, 11)],
         "star_rate": [star(32, 34, 28, W, LINE_W, 0.48)],
         "privacy": [path("M32 6 L54 14 V30 Q54 48 32 58 Q10 48 10 30 V14 Z", W),
                     circle(32, 27, 6, OUTLINE, 0), path("M29 29 H35 L37 42 H27 Z", OUTLINE, 0)],
-        "speaker_on": speaker() + [double_stroke("M42 24 Q47 32 42 40", W, 5),
-                                   double_stroke("M49 16 Q60 32 49 48", W, 5)],
-        "speaker_off": speaker() + [double_stroke("M42 24 L56 40 M56 24 L42 40", W, 6)],
+        "speaker_on": speaker() + [outlined_line("M42 24 Q47 32 42 40", W, 5),
+                                   outlined_line("M49 16 Q60 32 49 48", W, 5)],
+        "speaker_off": speaker() + [outlined_line("M42 24 L56 40 M56 24 L42 40", W, 6)],
         "lock": lock_shapes(),
-        "check": [double_stroke("M12 34 L26 48 L52 16", W, 11)],
+        "check": [outlined_line("M12 34 L26 48 L52 16", W, 11)],
         "upgrade": [path(gear_d(40, 40, 20, 14, 8), W), circle(40, 40, 6, OUTLINE, 0),
                     path(rounded_poly_d([(21, 3), (39, 24), (28, 24), (28, 58), (14, 58), (14, 24),
                                          (3, 24)], 3), W)],
@@ -177,8 +192,11 @@ def loading_bars():
     bar("loading_bar_fill", 960, 60, ("#ff9fb7", "#ffd25a"), False)
     bar("bar_back", 200, 28, None, True)
     bar("bar_fill", 200, 28, GO, False)
+    tall_bar("bar_back_tall", 28, 200, True)
+    tall_bar("bar_fill_tall", 28, 200, False)
 
 
+@SCREEN_STYLE
 def main():
     bubble()
     panel("panel", 600, 440)
