@@ -15,8 +15,7 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-ASSETS = ROOT / "assets"
-ART = ASSETS / "art"
+ART = ROOT / "assets" / "art"
 TOOLS = ROOT / "tools" / "art"
 REGENERATE = "python3 tools/art/build_all.py"
 
@@ -40,12 +39,17 @@ def first_difference(committed: pathlib.Path, written: pathlib.Path) -> str:
     return "their bytes differ"
 
 
-def picture_faults(scratch: pathlib.Path):
-    written = build_all.generate(str(scratch))
-    committed = {p.relative_to(ASSETS).as_posix(): p for p in ASSETS.rglob("*.svg")}
+def generate(scratch: pathlib.Path) -> dict:
+    """Runs every generator into `scratch`: {file name: generator module name}."""
+    return build_all.generate(str(scratch))
+
+
+def picture_faults(root: pathlib.Path, scratch: pathlib.Path, written: dict):
+    assets = root / "assets"
+    committed = {p.relative_to(assets).as_posix(): p for p in assets.rglob("*.svg")}
     for rel, file in sorted(committed.items()):
         name = file.name
-        if file.parent != ART or name not in written:
+        if rel != f"art/{name}" or name not in written:
             yield (f"assets/{rel}: no generator writes it (give it one in tools/art and add the "
                    f"module to GENERATORS in tools/art/build_all.py)")
         elif file.read_bytes() != (scratch / name).read_bytes():
@@ -56,28 +60,33 @@ def picture_faults(scratch: pathlib.Path):
             yield f"assets/art/{name}: written by {module}.py but not committed"
 
 
-def cream_colour_faults():
+def cream_colour_faults(root: pathlib.Path):
     """The game keeps its own copy of the cream colours (it tints the mixed cream with them)."""
     want = [c.lstrip("#").lower() for c in palette.CREAMS.values()]
     body = re.compile(r"creamColours\(\)\s*\{(.*?)\n\}", re.S)
-    for file in sorted((ROOT / "src").rglob("*.cpp")):
+    for file in sorted((root / "src").rglob("*.cpp")):
         match = body.search(file.read_text(encoding="utf-8"))
         if match:
             have = [h.lower() for h in re.findall(r"0x([0-9a-fA-F]{6})", match.group(1))]
             if have != want:
-                rel = file.relative_to(ROOT).as_posix()
+                rel = file.relative_to(root).as_posix()
                 yield (f"{rel}: creamColours() has {', '.join(have)}; tools/art/palette.py's "
                        f"CREAMS are {', '.join(want)} (same order)")
             return
     yield "src/: no creamColours() found to compare with tools/art/palette.py's CREAMS"
 
 
+def faults(root: pathlib.Path, scratch: pathlib.Path, written: dict) -> list:
+    """Every way the tree at `root` parts from what the generators wrote into `scratch`."""
+    return list(picture_faults(root, scratch, written)) + list(cream_colour_faults(root))
+
+
 def main() -> int:
     with tempfile.TemporaryDirectory() as scratch:
-        faults = list(picture_faults(pathlib.Path(scratch))) + list(cream_colour_faults())
-    if faults:
+        found = faults(ROOT, pathlib.Path(scratch), generate(pathlib.Path(scratch)))
+    if found:
         print("check_art: pictures that are not what tools/art writes:", file=sys.stderr)
-        for fault in faults:
+        for fault in found:
             print("  " + fault, file=sys.stderr)
         print(f"check_art: regenerate with `{REGENERATE}` and commit assets/art, or mend the "
               "generator", file=sys.stderr)

@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 ./scripts/check_format.sh
 ./scripts/check_layers.py
-# Every committed picture is what its generator in tools/art writes (under a second).
+# Every committed picture is what its generator in tools/art writes (under a second), and the
+# check itself still names each kind of damage (a second or two).
 ./scripts/check_art.py
+python3 tests/tools/check_art_test.py
 
 # Release, as the package ships it, so the install test and the Debian package below reuse this
 # build instead of compiling the game a third time.
