@@ -242,9 +242,9 @@ def cup_parts(kind, px=1.0, sw=4.0):
     cx, cy = g["cx"], g["cy"]
     back = [ellipse(cx, cy, g["orx"], g["ory"], "#fffaf0", sw),
             ellipse(cx, cy, g["irx"], g["iry"], PAPER_INSIDE, sw * 0.7),
-            stroke_path(P("M", cx - g["irx"] * 0.75, cy - g["iry"] * 0.1, "Q", cx, cy - g["iry"] * 1.3,
-                          cx + g["irx"] * 0.75, cy - g["iry"] * 0.1), shade(PAPER_INSIDE, 0.25),
-                        4 * px, stroke_opacity=0.7)]
+            stroke_path(P("M", cx - g["irx"] * 0.75, cy - g["iry"] * 0.1, "Q", cx,
+                          cy - g["iry"] * 1.3, cx + g["irx"] * 0.75, cy - g["iry"] * 0.1),
+                        shade(PAPER_INSIDE, 0.25), 4 * px, stroke_opacity=0.7)]
     front = cup_body(g, stripe, px, sw) + cup_lip(g, px, sw)
     return back, front
 
@@ -280,9 +280,9 @@ def cup_body(g, stripe, px, sw):
                     math.radians(a)) for a in range(-90, 91, 6)] +
             [rim_pt(brx, bot, bry, math.radians(a)) for a in range(90, -91, -6)])
     out.append(path(poly_d(foot), mix(stripe, "#5a3020", 0.25), 0))
-    out.append(stroke_path(poly_d([rim_pt(brx + (trx - brx) * 0.12, bot - (bot - top) * 0.12, bry * 1.05,
-                                          math.radians(a)) for a in range(-90, 91, 6)], closed=False),
-                           OUTLINE, sw * 0.6, stroke_opacity=0.8))
+    seam = [rim_pt(brx + (trx - brx) * 0.12, bot - (bot - top) * 0.12, bry * 1.05, math.radians(a))
+            for a in range(-90, 91, 6)]
+    out.append(stroke_path(poly_d(seam, closed=False), OUTLINE, sw * 0.6, stroke_opacity=0.8))
     lx0, ly0 = rim_pt(trx * 0.82, top + 8, tr_y, math.radians(-62))
     lx1, ly1 = rim_pt(brx * 0.82, bot - (bot - top) * 0.2, bry, math.radians(-62))
     out.append(gloss(P("M", lx0, ly0 + 6 * px, "L", lx1, ly1), 6 * px, 0.7))

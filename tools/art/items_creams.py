@@ -218,8 +218,8 @@ def tub(flavour, colour):
     doc.add(path(band, colour, 0), stroke_path(P("M", 17, rim_y + 16, "Q", cx, rim_y + 28, 113,
                                                  rim_y + 16),
                                                OUTLINE, 3, stroke_opacity=0.8),
-            stroke_path(P("M", 20.6, rim_y + 36, "Q", cx, rim_y + 48, 109.4, rim_y + 36), OUTLINE, 3,
-                        stroke_opacity=0.8))
+            stroke_path(P("M", 20.6, rim_y + 36, "Q", cx, rim_y + 48, 109.4, rim_y + 36), OUTLINE,
+                        3, stroke_opacity=0.8))
     doc.add(path(P("M", 80, rim_y + 4, "L", 116, rim_y, "L", 106, bot_y - 6, "Q", 95, bot_y + 1, 82,
                    bot_y + 1, "Z"), "#5a3020", 0, fill_opacity=0.12))
     doc.add(gloss(P("M", 26, rim_y + 8, "L", 31, bot_y - 14), 6, 0.7))
@@ -252,8 +252,8 @@ def bowl_layer(flavour, colour):
     surface = smooth_d([(16, 52)] + top[1:-1] + [(284, 52), (150, 74)], tension=0.9)
     doc.add(path(d, shade(colour, 0.2), 0))
     doc.add(path(surface, colour, 0))
-    doc.add(stroke_path(P("M", 40, 52, "Q", 100, 66, 150, 62, "Q", 210, 58, 262, 50), shade(colour, 0.3),
-                        3.5, stroke_opacity=0.8))
+    doc.add(stroke_path(P("M", 40, 52, "Q", 100, 66, 150, 62, "Q", 210, 58, 262, 50),
+                        shade(colour, 0.3), 3.5, stroke_opacity=0.8))
     for i, (u, v) in enumerate(BITS[:9]):
         doc.add(bit(flavour, 40 + u * 220, 30 + v * 28, 7, i))
     doc.add(gloss(P("M", 42, 40, "Q", 70, 28, 104, 32), 8, 0.6))

@@ -85,14 +85,15 @@ def freezer_front(doc, frame):
         # the tub: a short tapered pot with a mound of cream
         doc.add(path(P("M", cx - 56, shelf_y - 56, "H", cx + 56, "L", cx + 46, shelf_y, "H", cx - 46, "Z"),
                      "#ffffff", 3.5))
-        doc.add(stroke_path(P("M", cx - 52, shelf_y - 38, "H", cx + 52), mix(colour, OUTLINE, 0.25), 5))
+        doc.add(stroke_path(P("M", cx - 52, shelf_y - 38, "H", cx + 52), mix(colour, OUTLINE, 0.25),
+                            5))
         doc.add(path(P("M", cx - 58, shelf_y - 54, "C", cx - 56, shelf_y - 96, cx - 20, shelf_y - 104, cx,
                        shelf_y - 100, "C", cx + 24, shelf_y - 106, cx + 58, shelf_y - 92, cx + 58, shelf_y - 54,
                        "Z"), colour, 3.5))
         doc.add(gloss(P("M", cx - 38, shelf_y - 70, "Q", cx - 30, shelf_y - 88, cx - 10, shelf_y - 92), 5, 0.7))
     # the glass's shine, and a chrome handle along the top
-    doc.add(stroke_path(P("M", 90, top + 22, "L", 150, bottom - 30, "M", 130, top + 22, "L", 170, top + 82), WHITE, 8,
-                        stroke_opacity=0.6))
+    doc.add(stroke_path(P("M", 90, top + 22, "L", 150, bottom - 30, "M", 130, top + 22, "L", 170,
+                          top + 82), WHITE, 8, stroke_opacity=0.6))
     doc.add(rect(W / 2 - 160, top - 4, 320, 12, "#dfe7ef", 3, rx=6))
 
 
@@ -172,7 +173,8 @@ def window(x, y, w, h):
                    "Z"), WHITE, 0, fill_opacity=0.9),
             path(P("M", x + w - 110, y + 50, "c", 0, -20, 34, -20, 38, -6, "c", 14, -6, 28, 4, 24,
                    6, "Z"), WHITE, 0, fill_opacity=0.9),
-            stroke_path(P("M", x + w / 2, y, "V", y + h, "M", x, y + h / 2, "H", x + w), "#fffaf0", 10),
+            stroke_path(P("M", x + w / 2, y, "V", y + h, "M", x, y + h / 2, "H", x + w), "#fffaf0",
+                        10),
             faded_rect(x, y, w, h, "none", rx=10),
             faded_rect(x - 20, y + h + 6, w + 40, 14, WOOD_LIGHT, rx=6)]
 
@@ -182,10 +184,10 @@ def menu_board(x, y):
     board = [faded_rect(x, y, 180, 130, WOOD, rx=14), rect(x + 12, y + 12, 156, 106, "#3f5a4a", 0,
                                                            rx=8)]
     chalk = dict(stroke_opacity=0.85)
-    board += [stroke_path(P("M", x + 52, y + 60, "L", x + 66, y + 100, "L", x + 80, y + 60), WHITE, 4,
-                          **chalk),
-              stroke_path(P("M", x + 50, y + 60, "C", x + 46, y + 36, x + 86, y + 36, x + 82, y + 60),
-                          "#ff9fb7", 5, **chalk),
+    board += [stroke_path(P("M", x + 52, y + 60, "L", x + 66, y + 100, "L", x + 80, y + 60), WHITE,
+                          4, **chalk),
+              stroke_path(P("M", x + 50, y + 60, "C", x + 46, y + 36, x + 86, y + 36, x + 82,
+                            y + 60), "#ff9fb7", 5, **chalk),
               circle(x + 66, y + 32, 5, "#ff6b6b", 0)]
     for i in range(3):
         board.append(stroke_path(P("M", x + 104, y + 42 + i * 24, "H", x + 150), WHITE, 4,

@@ -154,9 +154,11 @@ def nut(sw):
     lit = [(x * 0.84 - 3, y * 0.9 - 2) for x, y in outline]
     d = smooth_d(outline, tension=1.0)
     net = shade(shell, 0.3)
-    grooves = [stroke_path(P("M", -17, y, "Q", 0, y + 5, 17, y), net, sw * 0.45) for y in (-28, -16)]
+    grooves = [stroke_path(P("M", -17, y, "Q", 0, y + 5, 17, y), net, sw * 0.45)
+               for y in (-28, -16)]
     grooves += [stroke_path(P("M", -19, y, "Q", 0, y + 6, 19, y), net, sw * 0.45) for y in (14, 28)]
-    grooves += [stroke_path(P("M", x, -38, "Q", x * 1.3, -22, x, -8), net, sw * 0.4) for x in (-8, 8)]
+    grooves += [stroke_path(P("M", x, -38, "Q", x * 1.3, -22, x, -8), net, sw * 0.4)
+                for x in (-8, 8)]
     grooves += [stroke_path(P("M", x, 2, "Q", x * 1.35, 20, x, 38), net, sw * 0.4) for x in (-9, 9)]
     body = [path(d, shade(shell, 0.2), 0), path(smooth_d(lit), shell, 0)] + grooves
     body += [gloss(P("M", -14, -24, "Q", -12, -36, -2, -40), 6, 0.6),
@@ -283,7 +285,8 @@ def jar(kind):
     doc.add(rect(22, 26, 76, 14, "#f3fbff", 4, rx=6))
     lid = "#ffd25a"
     doc.add(rect(16, 6, 88, 26, lid, 4, rx=10))
-    doc.add(stroke_path(" ".join(P("M", x, 12, "V", 26) for x in range(30, 95, 12)), shade(lid, 0.3), 3.5))
+    ribs = " ".join(P("M", x, 12, "V", 26) for x in range(30, 95, 12))
+    doc.add(stroke_path(ribs, shade(lid, 0.3), 3.5))
     doc.add(gloss(P("M", 24, 12, "H", 46), 4, 0.8))
     return doc.save()
 

@@ -337,7 +337,7 @@ def rng_for(name):
     return random.Random(sum(ord(c) * (i + 1) for i, c in enumerate(name)))
 
 
-# ------------------------------------------------------------------ clipping (nanosvg has no clipPath)
+# ------------------------------------------------------------------ clipping (nanosvg: no clipPath)
 
 def inside_polygon(poly, x, y):
     hit = False
@@ -350,7 +350,7 @@ def inside_polygon(poly, x, y):
 
 
 def clip_segment(p0, p1, poly):
-    """The pieces of segment p0-p1 inside polygon `poly` (even-odd), so patterns need no clipPath."""
+    """The pieces of segment p0-p1 inside polygon `poly` (even-odd): patterns need no clipPath."""
     (x0, y0), (x1, y1) = p0, p1
     ts = [0.0, 1.0]
     count = len(poly)
