@@ -8,9 +8,9 @@ share one rim so a single cream shape fits them all.
 
 import math
 
-from palette import CONTAINERS, OUTLINE, WHITE
-from svg_kit import (ITEM_STYLE, P, Doc, arc_pt, circle, clip_segment, ellipse, gloss, mix, path,
-                     place, poly_d, sample_arc, segments_d, shade, shadow, stroke_path)
+from palette import CONTAINERS, OUTLINE, WARM_SHADE, WHITE
+from svg_kit import (ITEM_STYLE, P, Doc, arc_pt, circle, clip_segment, ellipse, gloss, path, place,
+                     poly_d, sample_arc, segments_d, shade, shadow, stroke_path)
 
 SIZES = {"cone": (150, 220), "cup_small": (140, 110), "cup_medium": (170, 130),
          "cup_large": (200, 150)}
@@ -117,7 +117,7 @@ def cone_body(st, px, sw):
     else:
         out += sugar_ridges(poly, st, px)
     # right-hand side in shade, left edge catches the light
-    out.append(path(P("M", cx + 24, top, "L", cx + 63, top, "L", cx + 4, tip - 6, "Z"), "#5a3020",
+    out.append(path(P("M", cx + 24, top, "L", cx + 63, top, "L", cx + 4, tip - 6, "Z"), WARM_SHADE,
                     0, fill_opacity=0.16))
     out.append(gloss(P("M", cx - 48, top + 20, "L", cx - 14, tip - 62), 6 * px, 0.45))
     out.append(path(body_d, "none", sw))
@@ -268,18 +268,18 @@ def cup_body(g, stripe, px, sw):
         t0 = -90 + 180 * i / count
         t1 = -90 + 180 * (i + 1) / count
         side = (t0 + t1) / 2 / 90
-        colour = mix(stripe, "#5a3020", 0.12) if side > 0.35 else stripe
+        colour = shade(stripe, 0.12) if side > 0.35 else stripe
         pts = ([rim_pt(trx, top, tr_y, math.radians(t0 + (t1 - t0) * k / 8)) for k in range(9)] +
                [rim_pt(brx, bot, bry, math.radians(t1 - (t1 - t0) * k / 8)) for k in range(9)])
         out.append(path(poly_d(pts), colour, 0))
     shade_pts = ([rim_pt(trx, top, tr_y, math.radians(a)) for a in range(40, 91, 5)] +
                  [rim_pt(brx, bot, bry, math.radians(a)) for a in range(90, 39, -5)])
-    out.append(path(poly_d(shade_pts), "#5a3020", 0, fill_opacity=0.13))
+    out.append(path(poly_d(shade_pts), WARM_SHADE, 0, fill_opacity=0.13))
     # a band round the foot, like a printed paper cup
     foot = ([rim_pt(brx + (trx - brx) * 0.12, bot - (bot - top) * 0.12, bry * 1.05,
                     math.radians(a)) for a in range(-90, 91, 6)] +
             [rim_pt(brx, bot, bry, math.radians(a)) for a in range(90, -91, -6)])
-    out.append(path(poly_d(foot), mix(stripe, "#5a3020", 0.25), 0))
+    out.append(path(poly_d(foot), shade(stripe, 0.25), 0))
     seam = [rim_pt(brx + (trx - brx) * 0.12, bot - (bot - top) * 0.12, bry * 1.05, math.radians(a))
             for a in range(-90, 91, 6)]
     out.append(stroke_path(poly_d(seam, closed=False), OUTLINE, sw * 0.6, stroke_opacity=0.8))

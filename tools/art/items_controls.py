@@ -2,7 +2,7 @@
 
 import math
 
-from palette import GO, NEUTRAL, OUTLINE, PANEL, PANEL_BORDER, STOP, WHITE, WOOD_LIGHT
+from palette import GO, METAL_DARK, NEUTRAL, OUTLINE, PANEL, PANEL_BORDER, STOP, WHITE, WOOD_LIGHT
 from svg_kit import (ITEM_STYLE, P, Doc, arc_d, circle, gloss, gloss_arc, mix, outlined_line, path,
                      place, rect, rounded_rect_d, shade, stroke_path)
 
@@ -149,7 +149,7 @@ def order_card():
     for x, y in slot_corners():
         doc.add(path(rounded_rect_d(x, y, SLOT, SLOT, 18), mix(PANEL, PANEL_BORDER, 0.22), 3,
                      stroke=PANEL_BORDER))
-    clip = doc.linear([(0, "#f7fbff"), (100, "#a9b8c8")])
+    clip = doc.linear([(0, "#f7fbff"), (100, METAL_DARK)])
     doc.add(path(rounded_rect_d(86, 4, 88, 44, 14), clip, 4))
     doc.add(rect(110, 14, 40, 12, "#5b6b7c", 3.5, rx=6))
     doc.add(path(rounded_rect_d(74, 36, 112, 16, 8), clip, 4))

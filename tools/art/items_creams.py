@@ -6,7 +6,7 @@ tip. The filling station shows it coil by coil as the machine pours (one picture
 
 import math
 
-from palette import CREAMS, OUTLINE, TINT_SHADE, WHITE
+from palette import CREAMS, OUTLINE, TINT_SHADE, WARM_SHADE, WHITE
 from svg_kit import (ITEM_STYLE, P, Doc, circle, ellipse, gloss, gloss_arc, path, place, rng_for,
                      shade, shadow, smooth_d, stroke_path)
 from items_containers import cream_fit
@@ -221,7 +221,7 @@ def tub(flavour, colour):
             stroke_path(P("M", 20.6, rim_y + 36, "Q", cx, rim_y + 48, 109.4, rim_y + 36), OUTLINE,
                         3, stroke_opacity=0.8))
     doc.add(path(P("M", 80, rim_y + 4, "L", 116, rim_y, "L", 106, bot_y - 6, "Q", 95, bot_y + 1, 82,
-                   bot_y + 1, "Z"), "#5a3020", 0, fill_opacity=0.12))
+                   bot_y + 1, "Z"), WARM_SHADE, 0, fill_opacity=0.12))
     doc.add(gloss(P("M", 26, rim_y + 8, "L", 31, bot_y - 14), 6, 0.7))
     doc.add(path(body, "none", 4))
     doc.add(path(heap_d, shade(colour, 0.16), 0))

@@ -6,7 +6,7 @@ the machines, the bowl and the buttons in the middle column stay the loudest
 things on screen.
 """
 
-from palette import CREAMS, OUTLINE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT
+from palette import CREAMS, METAL, OUTLINE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT
 from svg_kit import (ITEM_STYLE, P, Doc, circle, gloss, mix, path, place, rect, shade, shadow,
                      stroke_path)
 
@@ -78,7 +78,7 @@ def freezer_front(doc, frame):
     glass = doc.linear([(0, "#eefaff"), (100, "#bfe6f7")])
     doc.add(rect(40, top + 4, W - 80, bottom - top - 8, glass, 3.5, rx=16))
     shelf_y = bottom - 34
-    doc.add(rect(52, shelf_y, W - 104, 12, "#dfe7ef", 3, rx=5))
+    doc.add(rect(52, shelf_y, W - 104, 12, METAL, 3, rx=5))
     step = (W - 160) / 6
     for i, (name, colour) in enumerate(CREAMS.items()):
         cx = 80 + step * (i + 0.5)
@@ -94,7 +94,7 @@ def freezer_front(doc, frame):
     # the glass's shine, and a chrome handle along the top
     doc.add(stroke_path(P("M", 90, top + 22, "L", 150, bottom - 30, "M", 130, top + 22, "L", 170,
                           top + 82), WHITE, 8, stroke_opacity=0.6))
-    doc.add(rect(W / 2 - 160, top - 4, 320, 12, "#dfe7ef", 3, rx=6))
+    doc.add(rect(W / 2 - 160, top - 4, 320, 12, METAL, 3, rx=6))
 
 
 def shelf(x, y, w):
@@ -156,12 +156,12 @@ def utensils(x0, y):
             faded_path(P("M", x0 + 45, y + 66, "C", x0 + 36, y + 100, x0 + 40, y + 134, x0 + 45,
                          y + 140, "C", x0 + 50, y + 134, x0 + 54, y + 100, x0 + 45, y + 66),
                        "none")]
-    out += [faded_rect(x0 + 116, y + 10, 9, 92, "#dfe7ef", rx=4),
-            faded_path(P("M", x0 + 120, y + 96, "a", 24, 20, 0, 1, 0, 0.1, 0, "Z"), "#dfe7ef")]
+    out += [faded_rect(x0 + 116, y + 10, 9, 92, METAL, rx=4),
+            faded_path(P("M", x0 + 120, y + 96, "a", 24, 20, 0, 1, 0, 0.1, 0, "Z"), METAL)]
     out += [faded_rect(x0 + 186, y + 10, 10, 56, WOOD_LIGHT, rx=5),
             faded_rect(x0 + 172, y + 62, 38, 52, "#ff9fb7", rx=10)]
     out += [faded_rect(x0 + 252, y + 10, 10, 70, "#ffd25a", rx=5),
-            faded_circle(x0 + 257, y + 96, 20, "#dfe7ef")]
+            faded_circle(x0 + 257, y + 96, 20, METAL)]
     return out
 
 

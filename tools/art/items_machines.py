@@ -7,11 +7,11 @@ machine's front panel; the panels here leave an even row for six of them.
 
 import math
 
-from palette import METAL_DARK, OUTLINE, WHITE
+from palette import CONE, CONE_DARK, METAL, METAL_DARK, OUTLINE, WHITE
 from svg_kit import (ITEM_STYLE, P, Doc, arc_d, circle, ellipse, gloss, group, mix, num, path,
                      poly_d, rect, rounded_rect_d, sample_arc, shade, shadow, stroke_path)
 
-CHROME_STOPS = [(0, "#f7fbff"), (45, "#dfe7ef"), (100, "#a9b8c8")]
+CHROME_STOPS = [(0, "#f7fbff"), (45, METAL), (100, METAL_DARK)]
 
 
 # ------------------------------------------------------------------ shared machine parts
@@ -157,7 +157,7 @@ def machine_filling():
     doc.add(path(rounded_rect_d(264, 14, 96, 60, 16), "#5b6b7c", 3.5))
     doc.add(path(rounded_rect_d(270, 20, 84, 48, 12), "#dfe9f3", 0))
     # a cone emblem beside the window
-    doc.add(path(P("M", 190, 34, "L", 206, 72, "L", 222, 34, "Z"), "#e8a95b", 3.5))
+    doc.add(path(P("M", 190, 34, "L", 206, 72, "L", 222, 34, "Z"), CONE, 3.5))
     doc.add(path(P("M", 186, 36, "C", 180, 20, 198, 12, 206, 14, "C", 214, 6, 232, 16, 226, 36, "Z"), "#ff9fb7",
                  3.5))
     # the control box on the left, where the fill button sits
@@ -187,10 +187,10 @@ def machine_filling_top():
 def badge(doc, cx, cy):
     """A little cone-and-swirl emblem on the front panel."""
     doc.add(circle(cx, cy, 58, "#ffd25a", 4), circle(cx, cy, 46, "#fff3d6", 3))
-    doc.add(path(P("M", cx - 20, cy - 2, "L", cx, cy + 40, "L", cx + 20, cy - 2, "Z"), "#e8a95b",
+    doc.add(path(P("M", cx - 20, cy - 2, "L", cx, cy + 40, "L", cx + 20, cy - 2, "Z"), CONE,
                  3.5))
     doc.add(stroke_path(P("M", cx - 12, cy + 6, "L", cx + 6, cy + 26, "M", cx + 12, cy + 6, "L", cx - 6,
-                          cy + 26), "#c47f35", 3))
+                          cy + 26), CONE_DARK, 3))
     doc.add(path(P("M", cx - 24, cy, "C", cx - 30, cy - 18, cx - 10, cy - 22, cx - 8, cy - 24, "C",
                    cx - 6, cy - 38, cx + 10, cy - 40, cx + 4, cy - 48, "C", cx + 22, cy - 40,
                    cx + 20, cy - 28, cx + 14, cy - 24, "C", cx + 30, cy - 20, cx + 30, cy - 4,

@@ -7,7 +7,7 @@ units, so a 44 px chunk keeps as bold an edge as its 100 px card icon.
 
 import math
 
-from palette import CHUNKS, OUTLINE, SPRINKLES, TOPPINGS, WHITE
+from palette import CHUNKS, OUTLINE, SPRINKLES, TOPPINGS, WARM_SHADE, WHITE
 from svg_kit import (ITEM_STYLE, P, Doc, circle, ellipse, gloss, gloss_arc, mix, outlined_line,
                      path, place, rect, rng_for, rounded_rect_d, shade, shadow, smooth_d,
                      stroke_path)
@@ -54,7 +54,7 @@ def wafer(sw):
     tube = [
         path(body, gold, 0),
         stroke_path(stripes, dark, 4),
-        path(P("M", -40, 5, "H", 40, "V", 13, "H", -40, "Z"), "#5a3020", 0, fill_opacity=0.14),
+        path(P("M", -40, 5, "H", 40, "V", 13, "H", -40, "Z"), WARM_SHADE, 0, fill_opacity=0.14),
         gloss(P("M", -34, -6, "H", 28), 4.5, 0.7),
         path(body, "none", sw),
         ellipse(40, 0, 8, 15, "#fbe2b0", sw * 0.8),
@@ -68,7 +68,7 @@ def sprinkles(sw):
     heap = P("M", 12, 78, "C", 10, 58, 30, 32, 50, 30, "C", 70, 30, 90, 56, 88, 78, "C", 70, 88, 30,
              88, 12, 78, "Z")
     out = [path(heap, "#fff5f8", sw), path(P("M", 60, 36, "C", 76, 44, 86, 60, 86, 76, "C", 76, 82,
-                                              66, 84, 58, 84, "Z"), "#5a3020", 0,
+                                              66, 84, 58, 84, "Z"), WARM_SHADE, 0,
                                             fill_opacity=0.1)]
     spots = [(30, 72), (48, 76), (68, 72), (22, 60), (40, 60), (58, 62), (76, 60), (32, 46),
              (50, 46), (66, 48), (44, 34), (58, 36), (82, 74), (16, 74), (28, 84), (72, 84)]
@@ -195,7 +195,7 @@ def marshmallow(sw):
     body = P("M", -30, -16, "V", 22, "A", 30, 11, 0, 0, 0, 30, 22, "V", -16, "Z")
     shape = [path(body, pink, 0),
              path(P("M", 12, -10, "H", 30, "V", 22, "A", 30, 11, 0, 0, 1, 12, 31, "Z"),
-                  "#5a3020", 0,
+                  WARM_SHADE, 0,
                   fill_opacity=0.1),
              gloss(P("M", -20, -2, "V", 18), 6, 0.7),
              path(body, "none", sw),

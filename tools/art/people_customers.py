@@ -21,7 +21,7 @@ Layout (reference px, at the suggested sizes; scale everything together):
 
 import math
 
-from palette import OUTLINE, TINT, TINT_SHADE
+from palette import CONE, OUTLINE, TINT, TINT_SHADE
 from svg_kit import (SCREEN_STYLE, circle, clip_polygon, darker, el, ellipse, group, inside_polygon,
                      lighter, mix, path, poly_d, rounded_rect_d, save, smooth_d, smooth_points,
                      stroke_line, stroke_path)
@@ -212,7 +212,7 @@ def hair_cap():
     out.append(ellipse(90, 18, 10, 6, dark))
     # ice-cream badge on the front panel
     out.append(circle(90, 52, 17, "#fffaf0"))
-    out.append(path("M80 54 L100 54 L90 72 Z", "#e8a95b", 3))
+    out.append(path("M80 54 L100 54 L90 72 Z", CONE, 3))
     out.append(path("M79 55 A11 11 0 0 1 101 55 Z", "#ff9fb7", 3))
     visor = "M16 84 Q90 66 164 84 Q170 90 162 94 Q90 112 18 94 Q10 90 16 84 Z"
     out.append(path(visor, dark))
@@ -409,7 +409,7 @@ def torso_tee(poly):
     out.append(path("M84 56 Q110 80 136 56 Q126 72 110 74 Q94 72 84 56 Z", darker(body, 0.12), 4))
     out.append(path("M84 56 Q110 82 136 56", "none"))
     out.append(circle(150, 120, 12, "#ffd25a", 4))
-    out.append(el("path", d="M142 118 L158 118 L150 134 Z", fill="#e8a95b", stroke=OUTLINE,
+    out.append(el("path", d="M142 118 L158 118 L150 134 Z", fill=CONE, stroke=OUTLINE,
                   stroke_width=3, stroke_linejoin="round"))
     out.append(ellipse(150, 116, 9, 7, "#ff9fb7", 3))
     return out

@@ -1,7 +1,7 @@
 """Pointers, coin and effect particles. Particles are pure white without an
 outline so the game can tint them any colour and they read as light, not objects."""
 
-from palette import STOP
+from palette import OUTLINE, STOP
 from svg_kit import (SCREEN_STYLE, darker, el, lighter, path, radial_gradient, rounded_poly_d,
                      rounded_rect_d, save, stroke_path)
 from ui_kit import cloud, coin, glove_hand, sparkle_d, star
@@ -44,10 +44,10 @@ def coin_picture():
 def angry_cloud():
     """A grey storm cloud with a frown and a little zigzag: a customer who left in a huff."""
     out = [cloud(110, 88, 1.5, "#b8b3bd")]
-    out.append(el("ellipse", cx=86.0, cy=84.0, rx=6.0, ry=5.0, fill="#4a2c2a"))
-    out.append(el("ellipse", cx=134.0, cy=84.0, rx=6.0, ry=5.0, fill="#4a2c2a"))
-    out.append(stroke_path("M74 70 L96 78 M146 70 L124 78", "#4a2c2a", 5))
-    out.append(stroke_path("M92 112 Q110 98 128 112", "#4a2c2a", 5))
+    out.append(el("ellipse", cx=86.0, cy=84.0, rx=6.0, ry=5.0, fill=OUTLINE))
+    out.append(el("ellipse", cx=134.0, cy=84.0, rx=6.0, ry=5.0, fill=OUTLINE))
+    out.append(stroke_path("M74 70 L96 78 M146 70 L124 78", OUTLINE, 5))
+    out.append(stroke_path("M92 112 Q110 98 128 112", OUTLINE, 5))
     out.append(stroke_path("M170 26 L182 40 L170 46 L184 60", STOP, 6))
     save("angry_cloud", 220, 170, out)
 
