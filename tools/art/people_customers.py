@@ -25,7 +25,7 @@ from palette import CONE, OUTLINE, TINT, TINT_SHADE
 from svg_kit import (SCREEN_STYLE, circle, clip_polygon, darker, el, ellipse, group, inside_polygon,
                      lighter, mix, path, poly_d, rounded_rect_d, save, smooth_d, smooth_points,
                      stroke_line, stroke_path)
-from ui_kit import circ, union
+from ui_motifs import circ, union
 
 HEAD_W, HEAD_H = 180, 190
 TORSO_W, TORSO_H = 220, 200

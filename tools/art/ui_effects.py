@@ -4,7 +4,7 @@ outline so the game can tint them any colour and they read as light, not objects
 from palette import OUTLINE, STOP
 from svg_kit import (SCREEN_STYLE, darker, el, lighter, path, radial_gradient, rounded_poly_d,
                      rounded_rect_d, save, stroke_path)
-from ui_kit import cloud, coin, glove_hand, sparkle_d, star
+from ui_motifs import cloud, coin, glove_hand, sparkle_d, star
 
 HAND_TIP = (16, 12)
 

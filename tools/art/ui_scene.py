@@ -12,7 +12,7 @@ from palette import OUTLINE, WALL, WOOD, WOOD_DARK, WOOD_LIGHT
 from svg_kit import (SCREEN_STYLE, circle, darker, el, ellipse, group, lighter, linear_gradient,
                      path, poly_d, rect, rounded_rect_d, save, shadow, smooth_d, stroke_line,
                      stroke_path, sunburst)
-from ui_kit import awning, cloud, cone_icecream, hill, milkshake, star, sun, sundae, tree
+from ui_motifs import awning, cloud, cone_icecream, hill, milkshake, star, sun, sundae, tree
 
 WAINSCOT = "#bfe8d2"
 FRIEZE = "#ffb3c4"

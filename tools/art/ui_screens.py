@@ -10,8 +10,9 @@ from palette import CREAMS, GO, OUTLINE, PANEL, PANEL_BORDER, WOOD, WOOD_DARK, W
 from svg_kit import (SCREEN_STYLE, circle, darker, el, ellipse, group, linear_gradient, path,
                      poly_d, rounded_poly_d, rounded_rect_d, save, shadow, stroke_line, stroke_path,
                      sunburst)
-from ui_kit import (awning, cherry, cloud, coin, cone_icecream, flag, glove_hand, hill, milkshake,
-                    popsicle, scoop, sparkle_d, sprinkles, star, sun, sundae, tap_rings, tree)
+from ui_motifs import (awning, cherry, cloud, coin, cone_icecream, flag, glove_hand, hill,
+                       milkshake, popsicle, scoop, sparkle_d, sprinkles, star, sun, sundae,
+                       tap_rings, tree)
 
 
 def card(w, h, r=24):

@@ -10,7 +10,7 @@ from palette import DISABLED, GO, LINE_W, NEUTRAL, OUTLINE, PANEL, PANEL_BORDER,
 from svg_kit import (SCREEN_STYLE, capsule_d, circle, darker, el, group, linear_gradient,
                      outlined_line, path, rounded_poly_d, rounded_rect_d, save, star_points,
                      stroke_line, stroke_path)
-from ui_kit import star
+from ui_motifs import star
 
 ICON = 64
 
