@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/particles/particle_systems.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/file_store.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
 #include "state/game_ids.h"
@@ -82,7 +83,9 @@ SessionResult openSession(const Options& options, SessionHost host) {
       options.dataDir.empty() ? engine::defaultDataFolder(kUserDataFolderName) : options.dataDir;
   setup.seed = seedFor(options);
   setup.settingsFormat = kSettingsFormat;
-  setup.files = std::move(host.files);
+  // The game names where its settings go: its files on disk, unless the host (the browser) has a
+  // store of its own.
+  setup.files = host.files ? std::move(host.files) : std::make_shared<engine::PosixFileStore>();
   session->engine = std::make_unique<engine::Engine>(setup);
   engine::Engine& e = *session->engine;
   if (host.app) e.setApp(std::move(host.app));

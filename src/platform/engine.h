@@ -58,8 +58,9 @@ struct EngineSetup {
   // The word the settings file starts with (settings_format.h): the app's own, so stored files
   // are recognised as its own.
   std::string settingsFormat{kDefaultSettingsFormat};
-  // Where the settings store writes; when empty, chosen by dataFolder. Tests put a stand-in here
-  // to watch or cut each write.
+  // Where the settings store writes: the app passes its own (files on disk, the browser's
+  // store); tests put a stand-in here to watch or cut each write. When empty: memory without a
+  // dataFolder, files on disk with one.
   std::shared_ptr<FileStore> files;
 };
 
