@@ -46,7 +46,7 @@ engine::SpriteRenderer* spriteOf(const engine::ObjectRef& ref) {
 
 void PopUp::stackPictures(int cone) {
   // A cup is lower than a cone, so the cream cannot keep one place for every order: it sits in
-  // the rim of whichever container is shown, and the topping sits on the cream.
+  // the rim of whichever container is shown. (The topping has a slot of its own beside it.)
   engine::SpriteRenderer* container = spriteOf(Cone);
   engine::SpriteRenderer* cream = spriteOf(SelectedCreamLayers);
   if (!container || !cream || container->sprite.empty()) return;
@@ -54,17 +54,14 @@ void PopUp::stackPictures(int cone) {
   constexpr float kConeRimDepth = 0.11f;                        // of the container's height, from its top
   constexpr float kCupRimDepth = 0.16f;
   constexpr float kCreamInRim = 0.12f;  // of the cream's height, below the rim line
-  constexpr float kToppingInCream = 0.3f;
+  float scale = isCupKind(cone) ? cupScale : 1.0f;
+  for (engine::GameObject* part : {Cone.get(), ConeFront.get(), SelectedCreamLayers.get()})
+    if (part && part->parent() == Cone->parent()) part->setLocalScale({scale, scale, 1});
   engine::Vec3 base = Cone->localPosition();
-  float height = container->sprite.size.y;
+  float height = container->sprite.size.y * scale;
   float rim = base.y + height * (0.5f - (isCupKind(cone) ? kCupRimDepth : kConeRimDepth));
-  float creamHeight = cream->sprite.size.y;
-  float creamY = rim + creamHeight * (0.5f - kCreamInRim);
+  float creamY = rim + cream->sprite.size.y * scale * (0.5f - kCreamInRim);
   SelectedCreamLayers->setLocalPosition({base.x, creamY, base.z});
-  engine::SpriteRenderer* topping = spriteOf(toping);
-  if (!topping || toping->parent() != Cone->parent()) return;
-  float creamTop = creamY + creamHeight * 0.5f;
-  toping->setLocalPosition({base.x, creamTop + topping->sprite.size.y * (0.5f - kToppingInCream), base.z});
 }
 
 const std::vector<engine::Sprite>* PopUp::creamListFor(int cone) const {

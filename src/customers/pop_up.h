@@ -37,6 +37,9 @@ class PopUp : public engine::Cloneable<PopUp, engine::Behaviour> {
   engine::ObjectRef Chunk;
   engine::Vec3 myInitPos;
   engine::ObjectRef MyParent;  // the customer the bubble belongs to
+  // A cup (with its cream) is drawn this much larger than a cone: it is lower, so it has the
+  // room, and its cream would otherwise be a sliver on a small screen.
+  float cupScale = 1.0f;
 
   // Where the bubble waits in the stations' view while its order is prepared, on a 3:2 screen
   // or a wider one. A narrower screen brings the view's right edge in (the view keeps its

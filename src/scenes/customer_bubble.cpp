@@ -1,5 +1,5 @@
 // The order bubble of a customer: the ordered ice cream drawn as a small cone or cup with its
-// cream and topping, the chunk card beside it, and the countdown bar at the side.
+// cream, a column of the topping over the chunk beside it, and the countdown bar at the side.
 #include <string>
 
 #include "customers/bubble_in_view.h"
@@ -67,8 +67,8 @@ void fillPictureLists(PopUp& popUp) {
   for (int kind = 0; kind <= 6; ++kind) {
     popUp.SelectedCones.push_back(picture(order_art::coneBack(kind), containerPixels(kind)));
     popUp.SelectedConesFront.push_back(picture(order_art::coneFront(kind), containerPixels(kind)));
-    popUp.SelectedTopingsForCones.push_back(picture(order_art::topping(kind), {92, 92}));
-    popUp.SelectedTopingsForCups.push_back(picture(order_art::topping(kind), {92, 92}));
+    popUp.SelectedTopingsForCones.push_back(picture(order_art::topping(kind), {100, 100}));
+    popUp.SelectedTopingsForCups.push_back(picture(order_art::topping(kind), {100, 100}));
     popUp.SelectedChunks.push_back(picture(order_art::chunkCard(kind), {100, 100}));
   }
   popUp.ConeCreamLayers = creamsFor(1);
@@ -85,7 +85,7 @@ engine::GameObject& iconSlot(engine::World& world, engine::GameObject& parent, s
 
 IndTimer& buildCountdown(engine::World& world, engine::GameObject& bubble, const CustomerLinks& links) {
   engine::GameObject& timer = world.create("Countdown", &bubble);  // child 1
-  timer.setLocalPosition({0.72f, 0.12f, 0});
+  timer.setLocalPosition({0.79f, 0.12f, 0});
   timer.setLocalScale({1, kBarScale, 1});
   engine::Vec2 natural{28 / kPixelsPerUnit, 200 / kPixelsPerUnit / kBarScale};  // round ends stay round
   engine::GameObject& back = world.create("BarBack", &timer);
@@ -119,30 +119,34 @@ IndTimer& buildCountdown(engine::World& world, engine::GameObject& bubble, const
 OrderBubble buildOrderBubble(engine::World& world, engine::GameObject& customer, const CustomerLinks& links) {
   // Child 0, its tail on the head, small enough to stay below the top bar of the screen.
   engine::GameObject& bubble =
-      addSprite(world, &customer, "Bubble", "art/bubble.svg", {260, 240}, {0.3f, 2.97f, 0}, kBubbleOrder);
+      addSprite(world, &customer, "Bubble", "art/bubble.svg", {306, 270}, {0.3f, 3.06f, 0}, kBubbleOrder);
   bubble.setLocalScale({kBubbleScale, kBubbleScale, 1});
   auto& inView = bubble.add<BubbleInView>();
   inView.customerScene = links.customerScene;
   inView.customer = customer;
   engine::GameObject& icons = world.create("OrderPictures", &bubble);
-  icons.setLocalPosition({-0.33f, 0.2f, 0});
-  icons.setLocalScale({0.52f, 0.52f, 1});
+  icons.setLocalPosition({-0.48f, 0.21f, 0});
+  icons.setLocalScale({0.7f, 0.7f, 1});
   auto& popUp = bubble.add<PopUp>();
   fillPictureLists(popUp);
+  popUp.cupScale = 1.04f;  // the small cup's cream about 25 px wide on a 480 x 320 phone
   popUp.Cone = iconSlot(world, icons, "Cone", kBubbleOrder + 1);
   popUp.Cone->setLocalPosition({0, -0.55f, 0});
   engine::GameObject& cream = iconSlot(world, icons, "Cream", kBubbleOrder + 2);
   // On the cream's right flank, over the cone's rim: about 46 px at 1200 x 800.
-  addColourAidMarkSprite(world, cream, {0.42f, -0.14f}, 0.66f, kBubbleOrder + 5);
+  addColourAidMarkSprite(world, cream, {0.42f, -0.14f}, 0.49f, kBubbleOrder + 5);
   popUp.SelectedCreamLayers = cream;
   popUp.ConeFront = iconSlot(world, icons, "ConeFront", kBubbleOrder + 3);
   popUp.ConeFront->setLocalPosition({0, -0.55f, 0});
-  popUp.toping = iconSlot(world, icons, "Topping", kBubbleOrder + 4);
   IndTimer& countdown = buildCountdown(world, bubble, links);
+  // The topping in a slot of its own above the chunk, not on the small ice cream where it was
+  // a dot: each piece (not only its picture) at least 24 px tall on a 480 x 320 phone.
+  popUp.toping = iconSlot(world, bubble, "Topping", kBubbleOrder + 4);
+  popUp.toping->setLocalPosition({0.32f, 0.45f, 0});
+  popUp.toping->setLocalScale({1.08f, 1.08f, 1});
   popUp.Chunk = iconSlot(world, bubble, "Chunk", kBubbleOrder + 2);
-  popUp.Chunk->setLocalPosition({0.28f, 0.3f, 0});
-  // The piece itself (not only its picture) at least 24 px tall on a 480 x 320 phone.
-  popUp.Chunk->setLocalScale({1.0f, 1.0f, 1});
+  popUp.Chunk->setLocalPosition({0.32f, -0.23f, 0});
+  popUp.Chunk->setLocalScale({1.08f, 1.08f, 1});
   return {bubble, countdown};
 }
 

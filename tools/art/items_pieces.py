@@ -249,7 +249,7 @@ def filling_frame(draw, k):
 
 
 CHUNK_DRAW = {"choc_chip": filling_frame(choc_chip, 1.12), "nut": nut, "cookie": cookie,
-              "marshmallow": marshmallow, "gummy": gummy, "caramel": filling_frame(caramel, 1.15)}
+              "marshmallow": filling_frame(marshmallow, 1.22), "gummy": gummy, "caramel": filling_frame(caramel, 1.15)}
 
 
 # ------------------------------------------------------------------ pictures

@@ -16,10 +16,13 @@ ICON = 64
 
 
 def bubble():
-    w, h = 260, 240
-    x0, y0, x1, y1, r = 8, 8, 252, 200, 40
-    tail = (f"L156 {y1} Q146 {y1 + 16} 136 {y1 + 28} Q130 {y1 + 34} 124 {y1 + 28} "
-            f"Q114 {y1 + 16} 104 {y1}")
+    # Wide enough for the ice cream, a column of topping over chunk and the countdown bar, each
+    # picture big enough to tell apart on a small phone.
+    w, h = 306, 270
+    x0, y0, x1, y1, r = 8, 8, w - 8, 230, 40
+    c = w / 2
+    tail = (f"L{c + 26:g} {y1} Q{c + 16:g} {y1 + 16} {c + 6:g} {y1 + 28} Q{c:g} {y1 + 34} "
+            f"{c - 6:g} {y1 + 28} Q{c - 16:g} {y1 + 16} {c - 26:g} {y1}")
     d = (f"M{x0 + r} {y0} H{x1 - r} A{r} {r} 0 0 1 {x1} {y0 + r} V{y1 - r} A{r} {r} 0 0 1 "
          f"{x1 - r} {y1} {tail} H{x0 + r} A{r} {r} 0 0 1 {x0} {y1 - r} V{y0 + r} A{r} {r} 0 0 1 "
          f"{x0 + r} {y0} Z")
