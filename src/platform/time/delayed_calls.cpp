@@ -34,15 +34,15 @@ void DelayedCalls::invoke(Behaviour& owner, std::string_view method, float delay
   const std::string objectName = owner.gameObject().name();
   const MethodTable::Entry* entry = owner.methods().find(method);
   if (!entry) {
-    warnOnce(objectName + '\n' + std::string(method),
-             "invoke: " + quoted(objectName) + " has no method " + quoted(method) + "; the call is dropped");
+    warned_(log_, objectName + '\n' + std::string(method),
+            "invoke: " + quoted(objectName) + " has no method " + quoted(method) + "; the call is dropped");
     return;
   }
   if (entry->takesInt) {
-    warnOnce(objectName + '\n' + std::string(method), "invoke: method " + quoted(method) + " of " +
-                                                          quoted(objectName) +
-                                                          " needs an argument, which invoke cannot pass; "
-                                                          "the call is dropped");
+    warned_(log_, objectName + '\n' + std::string(method),
+            "invoke: method " + quoted(method) + " of " + quoted(objectName) +
+                " needs an argument, which invoke cannot pass; "
+                "the call is dropped");
     return;
   }
   Call call;
@@ -132,12 +132,6 @@ void DelayedCalls::run(size_t index) {
   }
   const std::string method = call.method;
   if (auto* behaviour = dynamic_cast<Behaviour*>(call.owner.getBase())) behaviour->callMethod(method);
-}
-
-bool DelayedCalls::warnOnce(const std::string& key, const std::string& line) {
-  if (!warned_.insert(key).second) return false;
-  log_.warning(line);
-  return true;
 }
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/log/warn_once.h"
 
 namespace engine {
 
@@ -59,13 +59,12 @@ class DelayedCalls {
   CallId add(Call call, float delaySeconds, std::string_view what);
   std::vector<size_t> dueInOrder(CallId firstTooNew) const;
   void run(size_t index);
-  bool warnOnce(const std::string& key, const std::string& line);
 
   const Clock& clock_;
   Log& log_;
   std::vector<Call> calls_;
   CallId nextId_ = 1;
-  std::set<std::string> warned_;
+  WarnOnce<> warned_;  // by object name and method
 };
 
 }  // namespace engine
