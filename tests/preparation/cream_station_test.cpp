@@ -54,7 +54,7 @@ TEST_F(CreamStation, AChunkPressDropsTwoPiecesOfThatKindAboveTheBowlThatLandInIt
   takeOrder({1, 1, 3, 1});
   makeLayer(1);
   runFor(2.1f);
-  tap(*cream().ChunkMachine->child(2));
+  tap(*cream().ChunkButtons[3].get());
   std::vector<engine::GameObject*> pieces = engine.world().findAllWithTag("chunks");
   ASSERT_EQ(pieces.size(), 2u);
   for (engine::GameObject* piece : pieces) {
@@ -79,10 +79,10 @@ TEST_F(CreamStation, PressingALayerStopsThePulsesWhereTheyStand) {
   build(1);
   takeOrder({1, 1, 1, 1});
   runFor(1.1f + 0.2f);  // arrived, pulsing a while
-  engine::GameObject* second = cream().CreamMachine->child(1);
+  engine::GameObject* second = cream().LayerButtons[2].get();
   float pulsed = second->localScale().x;
   ASSERT_GT(pulsed, 1.0f);
-  tap(*cream().CreamMachine->child(0));
+  tap(*cream().LayerButtons[1].get());
   float stopped = second->localScale().x;
   runFor(0.5f);
   EXPECT_FLOAT_EQ(second->localScale().x, stopped);
@@ -150,7 +150,7 @@ TEST_P(MixingTime, TheOffButtonOpensOnlyWhenTheBestMachineOwnedHasMixed) {
   }
   runFor(0.15f);
   EXPECT_TRUE(interactable(off));
-  engine::GameObject* hand = cream().Clock->child(1)->child(0);
+  engine::GameObject* hand = cream().ClockHand.get();
   if (c.turnSeconds > 0)
     EXPECT_NE(hand->localEulerAngles().z, 0.0f);
   else
@@ -221,7 +221,7 @@ TEST_F(CreamStation, TheFadeLeavesPiecesOfAnotherOrderInTheRecordAlone) {
   makeLayer(1);
   runFor(2.1f);
   for (auto* piece : engine.world().findAllWithTag("chunks")) piece->destroy();
-  tap(*cream().ChunkMachine->child(0));
+  tap(*cream().ChunkButtons[1].get());
   for (auto* piece : engine.world().findAllWithTag("chunks")) piece->destroy();  // none lands
   GameManager::Instance(engine).temporaryObject = topping;
   GameManager::Instance(engine).temporaryObject2 = topping;

@@ -69,7 +69,7 @@ TEST_F(FillingStation, AConeOutsideTheKindsLeavesThePreviousPicturesAndHidesBoth
 TEST_F(FillingStation, TheFillButtonWaitsForTheMachineThenGrowsTheCreamOneUnitASecondUntilFull) {
   build(5);
   enterWith(1, 2);
-  engine::GameObject& fill = *filling().FillingMachine->child(1);
+  engine::GameObject& fill = *filling().FillButton.get();
   EXPECT_FALSE(fill.get<engine::Button>()->enabled());
   tap(fill);  // too early: the machine is still coming down
   runFor(1.2f);
@@ -100,9 +100,9 @@ TEST_F(FillingStation, TheCreamIsLaidCoilByCoilAndStandsOnTheRimAtEveryStage) {
   // The station is unscaled: the picture's foot in world units.
   auto footOf = [&] { return swirl.position().y - shown.sprite.size.y * 0.5f * swirl.localScale().y; };
   float rim = filling().LayerInCone->position().y;
-  tap(*filling().FillingMachine->child(1));
+  tap(*filling().FillButton.get());
   runFor(1.2f);  // the machine in place
-  tap(*filling().FillingMachine->child(1));
+  tap(*filling().FillButton.get());
   std::string finished = order_art::cream(3, 5);
   // (seconds of pour after the stream's first second, stage shown)
   for (auto [seconds, stage] : {std::pair{1.3f, 1}, {0.7f, 2}, {0.8f, 3}, {1.0f, 3}}) {
@@ -143,13 +143,13 @@ TEST_F(FillingStation, BothMachinesLeaveTheViewWhenTheyGo) {
   build(5);
   enterWith(1, 2);
   runFor(1.2f);
-  tap(*filling().FillingMachine->child(1));
+  tap(*filling().FillButton.get());
   runFor(1.0f + FillingScene::kFullLayerHeight + 1.3f);
   EXPECT_FLOAT_EQ(filling().FillingMachine->localPosition().y, FillingScene::kExitY);
-  for (engine::GameObject* part : {filling().FillingMachine.get(), filling().FillingMachine->child(1)})
+  for (engine::GameObject* part : {filling().FillingMachine.get(), filling().FillButton.get()})
     EXPECT_GE(engine::UiSystem::uiRectOf(*part)->min.y, kViewTop - 1e-4f) << part->name();
   runFor(1.0f);
-  tap(*filling().TopingMachine->child(1));
+  tap(*filling().ToppingButtons[1].get());
   runFor(1.1f);
   complete();
   EXPECT_GE(engine::UiSystem::uiRectOf(*filling().TopingMachine.get())->min.y, kViewTop - 1e-4f);
@@ -169,14 +169,14 @@ TEST_P(ToppingsByLevel, TheToppingMachineOffersTheToppingsThatLevelOrders) {
   GameManager::Instance(engine).counter = 5;
   enterWith(1, 1);
   runFor(1.2f);
-  tap(*filling().FillingMachine->child(1));
+  tap(*filling().FillButton.get());
   runFor(1.0f + FillingScene::kFullLayerHeight + 2.5f);
-  engine::GameObject& machine = *filling().TopingMachine.get();
-  EXPECT_EQ(interactableChildren(machine, 1, 6), c.open);
-  for (int kind = 1; kind <= c.open; ++kind) EXPECT_TRUE(interactable(machine.child(kind))) << kind;
+  const std::vector<engine::ObjectRef>& toppings = filling().ToppingButtons;
+  EXPECT_EQ(interactableButtons(toppings), c.open);
+  for (int kind = 1; kind <= c.open; ++kind) EXPECT_TRUE(interactable(toppings[kind].get())) << kind;
   EXPECT_EQ(toppingButtonsForLevel(c.level), c.open);
-  EXPECT_EQ(engine.tweens().activeCount() > 0 && machine.child(1)->localScale().x > 1.0f, c.pulses);
-  EXPECT_FLOAT_EQ(machine.child(2)->localScale().x, 1.0f);  // only the first topping ever pulses
+  EXPECT_EQ(engine.tweens().activeCount() > 0 && toppings[1]->localScale().x > 1.0f, c.pulses);
+  EXPECT_FLOAT_EQ(toppings[2]->localScale().x, 1.0f);  // only the first topping ever pulses
 }
 
 // Level 19 orders the sixth topping, so it opens all six (not five, as 17 and 18 do).
@@ -196,11 +196,11 @@ TEST_F(FillingStation, AToppingDropsTwoPiecesThatStickInTheCreamAndCloseTheMachi
   GameManager::Instance(engine).counter = 5;
   enterWith(1, 1);
   runFor(1.2f);
-  tap(*filling().FillingMachine->child(1));
+  tap(*filling().FillButton.get());
   runFor(1.0f + FillingScene::kFullLayerHeight + 2.5f);
-  tap(*filling().TopingMachine->child(3));
+  tap(*filling().ToppingButtons[3].get());
   EXPECT_EQ(GameManager::Instance(engine).TopingItemSelectionForEnd, 3);
-  EXPECT_EQ(interactableChildren(*filling().TopingMachine.get(), 1, 6), 0);
+  EXPECT_EQ(interactableButtons(filling().ToppingButtons), 0);
   std::vector<engine::GameObject*> falling = engine.world().findAllWithTag("chunks");
   ASSERT_EQ(falling.size(), 2u);
   for (engine::GameObject* piece : falling)
@@ -217,7 +217,7 @@ TEST_F(FillingStation, AToppingDropsTwoPiecesThatStickInTheCreamAndCloseTheMachi
   EXPECT_TRUE(samePlace(completion.localPosition(), FillingScene::kCompletionLocalTarget));
   EXPECT_TRUE(pointerShown(engine, kHintPointer));
   EXPECT_TRUE(samePlace(pointerAt(kHintPointer), FillingScene::kCompletionHintPosition));
-  EXPECT_TRUE(completion.child(0)->get<engine::Animator>()->enabled());
+  EXPECT_TRUE(filling().CompletionButton->get<engine::Animator>()->enabled());
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(HandOver, AnIceCreamFinishedAfterTheLevelEndTookItsCustomerIsNotListed) {
   chooseCone(1);
   fillCone();
   chooseTopping(1);
-  tap(*find("OrderCompletion")->child(0));  // the machine starts its last move
+  tap(*filling().CompletionButton.get());  // the machine starts its last move
   // The clock runs out meanwhile: the level end takes the customer's order and the customer.
   manager().removeOrderOf(customer);
   customer.destroy();
@@ -96,7 +96,7 @@ TEST_F(HandOver, ADoubleTapOnTheCompletionButtonHandsOneIceCreamOver) {
   chooseCone(1);
   fillCone();
   chooseTopping(1);
-  engine::GameObject& button = *find("OrderCompletion")->child(0);
+  engine::GameObject& button = *filling().CompletionButton.get();
   tap(button);
   tap(button);
   runFor(0.3f);

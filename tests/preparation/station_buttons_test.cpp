@@ -30,21 +30,21 @@ TEST_P(CreamButtonsByLevel, EachMachineOffersTheKindsThatLevelOrders) {
     EXPECT_FALSE(interactable(find("cone" + std::to_string(kind)))) << kind;
 
   runFor(1.2f);
-  engine::GameObject& creamMachine = *cream().CreamMachine.get();
-  EXPECT_EQ(interactableChildren(creamMachine, 0, 5), c.layers);
+  const std::vector<engine::ObjectRef>& layers = cream().LayerButtons;
+  EXPECT_EQ(interactableButtons(layers), c.layers);
   EXPECT_EQ(layerButtonsForLevel(c.level), c.layers);
-  EXPECT_EQ(pulsing(creamMachine.child(0)), c.layersPulse);
-  EXPECT_FALSE(pulsing(creamMachine.child(2)));
-  tap(*creamMachine.child(0));
+  EXPECT_EQ(pulsing(layers[1].get()), c.layersPulse);
+  EXPECT_FALSE(pulsing(layers[3].get()));
+  tap(*layers[1].get());
   runFor(2.6f);
   tap("NextCreamSelectionScene");
 
   runFor(2.2f);
-  engine::GameObject& chunkMachine = *cream().ChunkMachine.get();
-  EXPECT_EQ(interactableChildren(chunkMachine, 0, 5), c.chunks);
+  const std::vector<engine::ObjectRef>& chunks = cream().ChunkButtons;
+  EXPECT_EQ(interactableButtons(chunks), c.chunks);
   EXPECT_EQ(chunkButtonsForLevel(c.level), c.chunks);
-  EXPECT_EQ(pulsing(chunkMachine.child(1)), c.chunksPulse);
-  tap(*chunkMachine.child(0));
+  EXPECT_EQ(pulsing(chunks[2].get()), c.chunksPulse);
+  tap(*chunks[1].get());
   tap("NextCreamSelectionScene");
   mix();
 

@@ -37,7 +37,7 @@ TEST_F(StationInterrupt, ACountdownDuringTheMixingLeavesNoClockScheduledStopFade
   EXPECT_FALSE(leftover.alive() && !leftover->destroyPending());
   step();
   EXPECT_FALSE(leftover.alive());
-  engine::GameObject* hand = cream().Clock->child(1)->child(0);
+  engine::GameObject* hand = cream().ClockHand.get();
   EXPECT_EQ(hand->localEulerAngles(), (engine::Vec3{0, 0, 0}));
   EXPECT_FALSE(cream().isInvoking("ActivateButtonToStop"));
   log.clear();
@@ -94,7 +94,7 @@ TEST_F(StationInterrupt, ACountdownDuringTheLastMoveOfTheToppingMachineHandsNoth
   chooseCone(1);
   fillCone();
   chooseTopping(1);
-  tap(*find("OrderCompletion")->child(0));
+  tap(*filling().CompletionButton.get());
   runOutCountdownOf(first);  // the topping machine is still on its way out
   runFor(0.3f);
   EXPECT_TRUE(manager().OrderDeliverList.empty() || !manager().OrderDeliverList.front().alive());
@@ -113,7 +113,7 @@ TEST_F(StationInterrupt, ACountdownBeforeTheBellLeavesTheBellSilentAndTheNextCom
   chooseCone(1);
   fillCone();
   runFor(2.1f);
-  tap(*filling().TopingMachine->child(1));
+  tap(*filling().ToppingButtons[1].get());
   runFor(0.3f);  // the completion button is jumping in
   runOutCountdownOf(first);
   runFor(1.0f);
@@ -125,7 +125,7 @@ TEST_F(StationInterrupt, ACountdownBeforeTheBellLeavesTheBellSilentAndTheNextCom
   mix();
   chooseCone(1);
   engine::GameObject& completion = *find("OrderCompletion");
-  EXPECT_FALSE(completion.child(0)->get<engine::Button>()->enabled());
+  EXPECT_FALSE(filling().CompletionButton->get<engine::Button>()->enabled());
   EXPECT_TRUE(samePlace(completion.position(), FillingScene::kCompletionParkedPosition));
   EXPECT_EQ(engine.world().findAllWithTag("chunks").size(), 0u);
 }

@@ -189,9 +189,10 @@ class StationSceneTest : public ::testing::Test {
     return s;
   }
   bool interactable(engine::GameObject* o) { return isInteractable(o); }
-  int interactableChildren(engine::GameObject& machine, int first, int last) {
+  // How many of a machine's buttons (a list by kind) take taps.
+  int interactableButtons(const std::vector<engine::ObjectRef>& buttons) {
     int n = 0;
-    for (int i = first; i <= last; ++i) n += interactable(machine.child(i)) ? 1 : 0;
+    for (const engine::ObjectRef& button : buttons) n += interactable(button.get()) ? 1 : 0;
     return n;
   }
   engine::Vec3 pointerAt(std::string_view pointer) { return find(std::string(pointer))->position(); }

@@ -21,16 +21,16 @@ TEST_F(TutorialPointer, LeadsThroughEveryStepOfTheFirstOrderOnLevelOne) {
   EXPECT_TRUE(shown());
   EXPECT_TRUE(at(orderCardSlot(station.Grid, OrderSlot::Cream)));  // the ordered cream on the card
   runFor(1.1f);
-  EXPECT_TRUE(at(station.CreamMachine->child(1)));  // the ordered layer's button
-  tap(*station.CreamMachine->child(1));
+  EXPECT_TRUE(at(station.LayerButtons[2].get()));  // the ordered layer's button
+  tap(*station.LayerButtons[2].get());
   runFor(2.6f);
   EXPECT_TRUE(at(next()));
   tap(*next());
   runFor(1.05f);
   EXPECT_TRUE(at(orderCardSlot(station.Grid, OrderSlot::Chunk)));  // the ordered chunk on the card
   runFor(1.05f);
-  EXPECT_TRUE(at(station.ChunkMachine->child(1)));
-  tap(*station.ChunkMachine->child(1));
+  EXPECT_TRUE(at(station.ChunkButtons[2].get()));
+  tap(*station.ChunkButtons[2].get());
   EXPECT_TRUE(at(next()));
   tap(*next());
   runFor(1.1f);
@@ -54,10 +54,10 @@ TEST_F(TutorialPointer, LeadsThroughEveryStepOfTheFirstOrderOnLevelOne) {
   fillCone();
   EXPECT_TRUE(at(orderCardSlot(filling().Grid, OrderSlot::Topping)));  // the ordered topping on the card
   runFor(2.1f);
-  EXPECT_TRUE(at(filling().TopingMachine->child(1)));  // the ordered topping's button
-  tap(*filling().TopingMachine->child(1));
+  EXPECT_TRUE(at(filling().ToppingButtons[1].get()));  // the ordered topping's button
+  tap(*filling().ToppingButtons[1].get());
   runFor(1.1f);
-  EXPECT_TRUE(at(find("OrderCompletion")->child(0)));
+  EXPECT_TRUE(at(filling().CompletionButton.get()));
   complete();
   EXPECT_FALSE(shown());
 }
