@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """scripts/check_art.py finds every way a tree's pictures part from their generators.
 
-Runs the generators once, then checks copies of this repository's assets/ and cream colours,
-each damaged one way, and expects exactly the fault that names the damaged file.
-Run: python3 tests/tools/check_art_test.py (scripts/test.sh does).
+Runs the generators once, lays out a tree that holds exactly what they wrote (and the game's
+cream colours as the palette has them), damages a copy of it one way per case and expects
+exactly the fault that names the damaged file. The repository itself is checked by check_art.
+Run: python3 tests/tools/check_art_test.py (scripts/test.sh and ctest do).
 """
 
 import pathlib
@@ -19,7 +20,15 @@ import check_art  # noqa: E402
 
 
 def cream_file(root):
-    return next(f for f in (root / "src").rglob("*.cpp") if "creamColours()" in f.read_text())
+    return root / "src" / "scenes" / "creams.cpp"
+
+
+def write_cream_file(root):
+    """The game's copy of the creams, written the way the game writes it."""
+    colours = ", ".join(f"hex(0x{c.lstrip('#')})" for c in check_art.palette.CREAMS.values())
+    cream_file(root).parent.mkdir(parents=True)
+    cream_file(root).write_text("std::vector<engine::Color> creamColours() {\n"
+                                f"  return {{{{1, 1, 1, 1}}, {colours}}};\n}}\n")
 
 
 def edit(rel, old, new):
@@ -94,17 +103,14 @@ class CheckArtTest(unittest.TestCase):
     def faults_of(self, damage):
         with tempfile.TemporaryDirectory() as tree:
             root = pathlib.Path(tree)
-            for svg in (ROOT / "assets").rglob("*.svg"):
-                to = root / svg.relative_to(ROOT)
-                to.parent.mkdir(parents=True, exist_ok=True)
-                shutil.copyfile(svg, to)
-            (root / "src").mkdir()
-            shutil.copy(cream_file(ROOT), root / "src" / "creams.cpp")
+            shutil.copytree(self.scratch.name, root / "assets" / "art")
+            (root / "assets" / "lang").mkdir()
+            write_cream_file(root)
             if damage:
                 damage(root)
             return check_art.faults(root, pathlib.Path(self.scratch.name), self.written)
 
-    def test_this_repository_is_clean(self):
+    def test_a_tree_of_what_the_generators_wrote_is_clean(self):
         self.assertEqual(self.faults_of(None), [])
 
     def test_each_damage_is_named(self):
