@@ -152,7 +152,7 @@ for f in "$tmp"/frames/*.png; do
   cp "$f" "$big/$name"
   convert "$f" -resize 480x320 "$small/$name"
 done
-for strip in mixing delivery pouring; do
+for strip in mixing delivery pouring win; do
   frames=("$tmp"/frames/strip-"$strip"-*.png)
   if [[ ! -e ${frames[0]} ]]; then
     echo "screens: no $strip frames were taken" >&2

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "customers/customer_manager.h"
+#include "level/curtain_call.h"
 #include "platform/ads/ads.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
@@ -138,6 +139,9 @@ void TimeManaging::levelWon() {
   // The next level opens; the last level has none, and a flag for it would be a stray key.
   if (int next = GameManager::Instance(engine()).lv + 1; next <= kLevelCount)
     engine().settings().setInt(levelKey(next), 1);
+  // The served customer is seen to eat while the panel waits to come in.
+  if (engine::GameObject* cams = Cams.get())
+    if (auto* spawner = cams->get<CustomerManager>()) CurtainCall::standInFor(*spawner);
   destroyEveryCustomer();
 }
 

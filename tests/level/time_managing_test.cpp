@@ -48,6 +48,17 @@ class LevelClockTest : public LevelScenario {
     return o && o->get<engine::AudioSource>()->isPlaying();
   }
   game::CustomerManager& spawner() { return *level().Cams->get<game::CustomerManager>(); }
+  // Runs the level until a customer sits and takes a tap (empty after 10 s without one).
+  engine::ObjectRef waitForASeatedCustomer() {
+    for (int frame = 0; frame < 600; ++frame) {
+      step();
+      for (const engine::ObjectRef& c : spawner().arrayOfGeneratedCharactersInScene) {
+        auto* box = c ? c->get<engine::BoxCollider2D>() : nullptr;
+        if (box && box->isActiveAndEnabled()) return c;
+      }
+    }
+    return {};
+  }
   // Feeds a press and release on the first customer that takes a tap; the next step sees it.
   engine::ObjectRef pressASeatedCustomer() {
     for (const engine::ObjectRef& customer : spawner().arrayOfGeneratedCharactersInScene) {
@@ -200,19 +211,48 @@ TEST_F(LevelClockTest, EndOfTheLevelDestroysEveryCustomerTheSpawnerMade) {
   EXPECT_TRUE(spawner->StopedAnimsList.empty());
 }
 
+// Every behaviour in a hierarchy, the object's own and its children's.
+int behavioursIn(engine::GameObject& object) {
+  int n = static_cast<int>(object.getAll<engine::Behaviour>().size());
+  for (engine::GameObject* child : object.children()) n += behavioursIn(*child);
+  return n;
+}
+
+TEST_F(LevelClockTest, TheCustomerServedLastIsSeenEatingBehindTheWinPanelThoughEveryCustomerGoes) {
+  startLevel(2, 100, 30);
+  engine::ObjectRef customer = waitForASeatedCustomer();
+  ASSERT_TRUE(customer) << "no customer sat down";
+  // Served, as the delivery leaves a customer: eating, last in the list of those eating.
+  customer->get<engine::Animator>()->play("eatinganim");
+  spawner().StopedAnimsList.push_back(customer);
+  engine::Vec3 seat = customer->position();
+  std::string name = customer.name();
+  size_t lines = logLines->size();
+  gm().total_coin = 30;
+  step();
+  ASSERT_TRUE(level().won());
+  step();
+  EXPECT_FALSE(customer.alive());  // the level end's rule stands
+  engine::GameObject* standIn = find(name + " (stand-in)");
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_EQ(standIn->position(), seat);
+  EXPECT_EQ(standIn->get<engine::Animator>()->currentState(), "eatinganim");
+  // Only pictures and the eating: nothing to tap, nothing of a customer's that could run.
+  EXPECT_EQ(behavioursIn(*standIn), 1);
+  EXPECT_EQ(standIn->get<engine::BoxCollider2D>(), nullptr);
+  for (const engine::ObjectRef& listed : spawner().arrayOfGeneratedCharactersInScene)
+    EXPECT_NE(listed.get(), standIn);
+  wait(1.2f);  // the panel comes in over the customer eating
+  EXPECT_TRUE(shown(name + " (stand-in)"));
+  wait(3.4f + 1.3f);  // done eating, a bounce and a wave, and gone
+  EXPECT_FALSE(shown(name + " (stand-in)"));
+  for (size_t i = lines; i < logLines->size(); ++i)
+    EXPECT_EQ((*logLines)[i].find("finds no behaviour"), std::string::npos) << (*logLines)[i];
+}
+
 TEST_F(LevelClockTest, ATapInTheFrameTheLevelEndsTakesNoOrderFromACustomerOnItsWayOut) {
   startLevel(2, 100, 30);
-  engine::ObjectRef customer;
-  for (int frame = 0; frame < 600 && !customer; ++frame) {
-    step();
-    for (const engine::ObjectRef& c : spawner().arrayOfGeneratedCharactersInScene) {
-      auto* box = c ? c->get<engine::BoxCollider2D>() : nullptr;
-      if (box && box->isActiveAndEnabled()) {
-        customer = c;
-        break;
-      }
-    }
-  }
+  engine::ObjectRef customer = waitForASeatedCustomer();
   ASSERT_TRUE(customer) << "no customer sat down";
   gm().total_coin = 30;  // the target is reached: this frame ends the level
   ASSERT_EQ(pressASeatedCustomer(), customer);

@@ -119,6 +119,8 @@ ScreenMoments::ScreenMoments(std::string folder, Shoot shoot)
       strip("mixing", mixing, 12, 0.08f),
       strip("delivery", delivering, 12, 0.12f),
       strip("pouring", pouring, 12, 0.2f),
+      // The last delivery plays out, then the panel comes in over it.
+      strip("win", showing("LevelComplete"), 8, 0.2f),
   };
 }
 

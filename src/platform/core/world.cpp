@@ -258,7 +258,7 @@ GameObject& World::copy(const GameObject& original, const CopyPlacement& placeme
     }
     remap.objects[CopyRemapper::key(from.slotIndex(), from.slotGeneration())] = ObjectRef(&to);
     for (auto& c : from.components()) {
-      if (c->destroyPending()) continue;
+      if (c->destroyPending() || (placement.keep && !placement.keep(*c))) continue;
       Component& copyOfC = to.attach(c->clone());
       remap.components[CopyRemapper::key(c->slotIndex(), c->slotGeneration())] = ComponentHandle(&copyOfC);
       cloned.push_back(&copyOfC);

@@ -25,6 +25,9 @@ struct CopyPlacement {
   GameObject* parent = nullptr;
   std::optional<Vec3> position;
   std::optional<Vec3> eulerAngles;
+  // The components the copy takes (every one when empty); handles to one left out keep
+  // pointing at the original's.
+  std::function<bool(const Component&)> keep;
 };
 
 using SceneBuilder = std::function<void(World&)>;

@@ -185,6 +185,29 @@ TEST_F(WorldTest, CopyRemapsHandlesInsideTheHierarchyAndKeepsOutsideOnes) {
   EXPECT_EQ(gEvents, (std::vector<std::string>{"r:created@0"}));
 }
 
+TEST_F(WorldTest, ACopyTakesOnlyTheComponentsItKeepsAndRunsNoneOfTheOthers) {
+  auto& original = world.create("customer");
+  auto& bubble = world.create("bubble", &original);
+  auto& rec = bubble.add<Recorder>();
+  rec.label = "original";
+  auto& holder = original.add<Holder>();
+  holder.inside = bubble;
+  holder.recorder = &rec;
+  step();
+  gEvents.clear();
+  auto keepHolders = [](const Component& c) { return dynamic_cast<const Holder*>(&c) != nullptr; };
+  GameObject& copy = world.copy(original, {.keep = keepHolders});
+  ASSERT_EQ(copy.childCount(), 1u);  // every object is copied, with only the kept parts
+  EXPECT_EQ(copy.child(0)->get<Recorder>(), nullptr);
+  auto* h = copy.get<Holder>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->inside.get(), copy.child(0));
+  EXPECT_EQ(h->recorder.get(), &rec);  // a handle to a part left out stays on the original's
+  step();
+  ASSERT_EQ(gEvents.size(), 1u) << "only the original runs";
+  EXPECT_EQ(gEvents[0].substr(0, 16), "original:update@");
+}
+
 TEST_F(WorldTest, CopyOfALiveObjectTakesChildrenAddedAtRunTime) {
   auto& cone = world.create("ConeBack");
   auto& layer = world.create("LayerInCone", &cone);
