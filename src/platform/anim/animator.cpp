@@ -133,10 +133,27 @@ std::optional<float> Animator::run(const AnimationState& state, float seconds) {
   return left > 0 ? left : 0.0f;
 }
 
+const std::vector<GameObject*>& Animator::trackTargets(const AnimationState& state) {
+  GameObject& self = gameObject();
+  uint64_t version = self.world().hierarchyVersion();
+  if (targets_.state == &state && targets_.controller == controller && targets_.hierarchyVersion == version &&
+      targets_.objects.size() == state.tracks.size())
+    return targets_.objects;
+  targets_.controller = controller;
+  targets_.state = &state;
+  targets_.hierarchyVersion = version;
+  targets_.objects.clear();
+  for (const AnimationTrack& track : state.tracks)
+    targets_.objects.push_back(findTrackTarget(self, track.path));
+  return targets_.objects;
+}
+
 void Animator::applyTracks(const AnimationState& state) {
   GameObject& self = gameObject();
-  for (const AnimationTrack& track : state.tracks) {
-    GameObject* target = findTrackTarget(self, track.path);
+  const std::vector<GameObject*>& targets = trackTargets(state);
+  for (size_t i = 0; i < state.tracks.size(); ++i) {
+    const AnimationTrack& track = state.tracks[i];
+    GameObject* target = targets[i];
     if (!target) {
       warnOnce("path\n" + track.path, "animator on " + quoted(self.name()) + ": state " + quoted(state.name) +
                                           " animates " + quoted(track.path) + ", which is not there");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,8 @@ class Animator : public Cloneable<Animator> {
   // to its `next`, else nothing.
   std::optional<float> run(const AnimationState& state, float seconds);
   void applyTracks(const AnimationState& state);
+  // The object each track of the state leads to (null where its path leads nowhere).
+  const std::vector<GameObject*>& trackTargets(const AnimationState& state);
   // Calls the events with a time in (from, to] ([from, to] from the state's start),
   // skipping those already called in this step. False when an event played another state
   // or switched the animator off.
@@ -114,6 +117,17 @@ class Animator : public Cloneable<Animator> {
   bool finished_ = false;
   unsigned plays_ = 0;  // counts state changes, so an event that changes the state is seen
   WarnOnce<> warned_;
+  // Where the tracks of the state last run lead, worked out again only when the hierarchy
+  // changed since (World::hierarchyVersion) or another state runs: following a path compares
+  // names of children at every step, for every track, every frame. The controller is held so
+  // that its states cannot be freed and another built at the same address.
+  struct TrackTargets {
+    std::shared_ptr<const AnimatorController> controller;
+    const AnimationState* state = nullptr;
+    uint64_t hierarchyVersion = 0;
+    std::vector<GameObject*> objects;
+  };
+  TrackTargets targets_;
 };
 
 }  // namespace engine

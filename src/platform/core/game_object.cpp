@@ -18,6 +18,7 @@ void GameObject::setName(std::string name) {
   world_->names_.remove(name_, *this);
   name_ = std::move(name);
   world_->names_.add(name_, *this);
+  world_->hierarchyChanged();
 }
 
 void GameObject::setTag(std::string tag) {
@@ -89,6 +90,7 @@ bool GameObject::isDescendantOf(const GameObject* ancestor) const {
 
 void GameObject::removeChild(GameObject* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  world_->hierarchyChanged();
 }
 
 namespace {
@@ -109,6 +111,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent_) parent_->removeChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  world_->hierarchyChanged();
   transformChanged();
   activenessChanged();
 

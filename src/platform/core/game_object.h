@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,22 +65,15 @@ class GameObject {
 
   // Transform: local values as set; world values derived through the parents.
   // The world values are worked out once and kept until this object or an ancestor moves, so an
-  // object that stands still costs no Euler-to-matrix work however often it is asked.
+  // object that stands still costs no Euler-to-matrix work however often it is asked. Setting a
+  // value to what it already is (bit for bit: a tween or track holding a pose writes it every
+  // frame) moves nothing.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    transformChanged();
-  }
+  void setLocalPosition(Vec3 p) { setLocal(localPosition_, p); }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void setLocalEulerAngles(Vec3 degrees) {
-    localEuler_ = degrees;
-    transformChanged();
-  }
+  void setLocalEulerAngles(Vec3 degrees) { setLocal(localEuler_, degrees); }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) {
-    localScale_ = s;
-    transformChanged();
-  }
+  void setLocalScale(Vec3 s) { setLocal(localScale_, s); }
   Quat localRotation() const { return Quat::fromEuler(localEuler_); }
 
   Vec3 position() const { return worldTransform().matrix.t; }
@@ -159,6 +153,12 @@ class GameObject {
     bool inverseKnown = false;
   };
   const WorldTransform& worldTransform() const;
+  void setLocal(Vec3& value, Vec3 to) {
+    // Bits, not ==: 0 and -0 are equal but may not give the same matrix further on.
+    if (std::memcmp(&value, &to, sizeof to) == 0) return;
+    value = to;
+    transformChanged();
+  }
   // Forgets the world transform of this object and everything below it.
   void transformChanged();
   // Forgets whether this object and everything below it is active in the hierarchy.

@@ -43,6 +43,7 @@ GameObject& World::allocate(std::string name) {
   names_.add(slot.object->name(), *slot.object);
   tags_.add(slot.object->tag(), *slot.object);
   ++liveObjects_;
+  hierarchyChanged();
   return *slot.object;
 }
 
@@ -255,6 +256,7 @@ GameObject& World::copy(const GameObject& original, const CopyPlacement& placeme
     if (parent) {
       to.parent_ = parent;
       parent->children_.push_back(&to);
+      hierarchyChanged();
     }
     remap.objects[CopyRemapper::key(from.slotIndex(), from.slotGeneration())] = ObjectRef(&to);
     for (auto& c : from.components()) {
@@ -314,6 +316,7 @@ void World::free(GameObject& object) {
   freeObjectSlots_.push_back(object.slot_);
   --liveObjects_;
   slot.object.reset();
+  hierarchyChanged();
 }
 
 void World::flushDestroyed() {

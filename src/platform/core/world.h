@@ -97,6 +97,11 @@ class World {
   const std::vector<ComponentHandle>& firstFrameWaiting() const { return firstFrameWaiting_; }
   void pruneFirstFrameWaiting();
 
+  // Counts the changes to names and to which object is whose child (objects made, freed or
+  // moved to another parent): something found by walking names and children at one count is
+  // still what the same walk would find while the count stays.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
   uint64_t frame() const { return frame_; }
   void setFrame(uint64_t frame) { frame_ = frame; }
 
@@ -121,6 +126,7 @@ class World {
   void runCreatedFor(Component& component);
   void waitForFirstFrame(Behaviour& behaviour);
   void compactFamilies();
+  void hierarchyChanged() { ++hierarchyVersion_; }
 
   Engine* engine_;
   std::vector<ObjectSlot> objects_;
@@ -140,6 +146,7 @@ class World {
   size_t liveObjects_ = 0;
   uint64_t frame_ = 0;
   uint64_t creationCounter_ = 0;
+  uint64_t hierarchyVersion_ = 0;
 
   struct SceneEntry {
     std::string name;

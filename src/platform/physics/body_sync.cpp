@@ -107,7 +107,7 @@ void wakeTouching(b2Body& body) {
 void PhysicsBackend::syncBodies() {
   const auto& list = engine_.world().family(ComponentFamily::Body);
   for (size_t i = 0; i < list.size(); ++i)
-    if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(list[i])) syncBody(*rigidbody);
+    if (list[i]) syncBody(*static_cast<Rigidbody2D*>(list[i]));  // only rigidbodies join it
   // Whatever was not seen is freed, destroyed, inactive or switched off.
   for (auto it = bodies_.begin(); it != bodies_.end();)
     it = it->second.seen == syncCount_ ? std::next(it) : removeBody(it);

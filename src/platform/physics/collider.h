@@ -28,7 +28,8 @@ class Collider2D : public Component {
         friction(o.friction),
         bounciness(o.bounciness) {}
 
-  ComponentFamily family() const override { return ComponentFamily::Collider; }
+  // Final: the physics walks this family without a dynamic_cast.
+  ComponentFamily family() const final { return ComponentFamily::Collider; }
 
   bool isTrigger = false;
   Vec2 offset;

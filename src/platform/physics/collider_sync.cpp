@@ -40,7 +40,7 @@ b2PolygonShape polygonOf(const ConvexShape& shape) {
 void PhysicsBackend::syncColliders() {
   const auto& list = engine_.world().family(ComponentFamily::Collider);
   for (size_t i = 0; i < list.size(); ++i)
-    if (auto* collider = dynamic_cast<Collider2D*>(list[i])) syncCollider(*collider);
+    if (list[i]) syncCollider(*static_cast<Collider2D*>(list[i]));  // only colliders join it
   for (auto it = colliders_.begin(); it != colliders_.end();)
     it = it->second.seen == syncCount_ ? std::next(it) : removeCollider(it);
 }

@@ -35,7 +35,8 @@ class BackendPointer {
 // transform like any collider without a body.
 class Rigidbody2D : public Cloneable<Rigidbody2D> {
  public:
-  ComponentFamily family() const override { return ComponentFamily::Body; }
+  // Final: the physics walks this family without a dynamic_cast.
+  ComponentFamily family() const final { return ComponentFamily::Body; }
 
   BodyType bodyType = BodyType::Dynamic;
   // Multiplies the world's gravity for this body (0 floats).

@@ -1,13 +1,15 @@
 // The world remembers answers that are asked for far more often than they change: world
 // transforms, component lookups, objects by name and tag, behaviours still waiting for their
-// first frame. Each remembered answer must be the one a fresh computation would give, whatever
-// changed in between.
+// first frame, the objects an animator's tracks lead to. Each remembered answer must be the one a fresh
+// computation would give, whatever changed in between.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/anim/animator.h"
+#include "platform/anim/track_target.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
@@ -72,6 +74,21 @@ TEST_F(RememberedAnswersTest, WorldTransformReadBeforeAChangeAboveItFollowsTheCh
        [](GameObject&, GameObject& m, GameObject&, GameObject& other) { m.setParent(&other, true); }},
       {"middle moved under another parent, local kept",
        [](GameObject&, GameObject& m, GameObject&, GameObject& other) { m.setParent(&other, false); }},
+      {"top set to what it was, then moved",
+       [](GameObject& top, GameObject&, GameObject& leaf, GameObject&) {
+         top.setLocalPosition(top.localPosition());
+         leaf.localToWorld();
+         top.setLocalPosition({-1, 0, 0});
+       }},
+      {"leaf set to what it was while its parent moves",
+       [](GameObject&, GameObject& m, GameObject& leaf, GameObject&) {
+         m.setLocalEulerAngles({0, 0, 90});
+         leaf.setLocalScale(leaf.localScale());
+       }},
+      {"a zero turned into minus zero",
+       [](GameObject&, GameObject& m, GameObject&, GameObject&) {
+         m.setLocalEulerAngles({0, -0.0f, 0});
+       }},
       {"new parent moved after the move",
        [](GameObject&, GameObject& m, GameObject&, GameObject& other) {
          m.setParent(&other, false);
@@ -200,6 +217,95 @@ TEST_F(RememberedAnswersTest, NameAndTagLookupsAgreeWithAWalkOverEverySlot) {
   GameObject& copy = world.copy(c);
   EXPECT_EQ(world.findAllWithTag("seat"), scanForTag(world, "seat"));
   EXPECT_EQ(world.findAllWithTag("seat").back(), &copy);
+}
+
+// An animator writes x = 5 through a track "Body/Arm" (or the path a case gives it); after the
+// change, exactly the object a fresh walk of the path finds is written, and nothing else.
+TEST_F(RememberedAnswersTest, AnimatorTracksLeadWhereTheirPathLeadsNow) {
+  auto controllerFor = [](std::string path) {
+    AnimationTrack track;
+    track.path = std::move(path);
+    track.property = AnimatedProperty::PositionX;
+    track.keys = {{0, 5}, {1, 5}};
+    AnimationState state;
+    state.name = "hold";
+    state.tracks = {track};
+    AnimationState other = state;
+    other.name = "other";
+    other.tracks[0].path = "Body";
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states = {state, other};
+    controller->defaultState = "hold";
+    return controller;
+  };
+  struct Parts {
+    GameObject &customer, &body, &arm, &elsewhere;
+    Animator& animator;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(World&, Parts&)> change;
+    std::string path = "Body/Arm";  // what the track follows after the change
+  };
+  const Case cases[] = {
+      {"nothing changed", [](World&, Parts&) {}},
+      {"arm renamed", [](World&, Parts& p) { p.arm.setName("Leg"); }},
+      {"another part renamed to the arm's name",
+       [](World& w, Parts& p) {
+         GameObject& spare = w.create("Spare", &p.body);
+         p.arm.setName("Leg");
+         spare.setName("Arm");
+       }},
+      {"arm moved elsewhere", [](World&, Parts& p) { p.arm.setParent(&p.elsewhere); }},
+      {"arm moved away and back behind a namesake",
+       [](World& w, Parts& p) {
+         w.create("Arm", &p.body);
+         p.arm.setParent(&p.elsewhere);
+         p.arm.setParent(&p.body);
+       }},
+      {"arm freed, a new one made",
+       [](World& w, Parts& p) {
+         p.arm.destroy();
+         w.flushDestroyed();
+         w.create("Arm", &p.body);
+       }},
+      {"arm freed, nothing in its place",
+       [](World& w, Parts& p) {
+         p.arm.destroy();
+         w.flushDestroyed();
+       }},
+      {"body renamed, a new body with an arm made",
+       [](World& w, Parts& p) {
+         p.body.setName("Torso");
+         w.create("Arm", &w.create("Body", &p.customer));
+       }},
+      {"a copy of the body put beside it", [](World& w, Parts& p) { w.copy(p.body, {&p.customer}); }},
+      {"another state played", [](World&, Parts& p) { p.animator.play("other"); }, "Body"},
+      {"another controller with another path",
+       [controllerFor](World&, Parts& p) { p.animator.controller = controllerFor("Body"); }, "Body"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& customer = world.create("Customer");
+    GameObject& body = world.create("Body", &customer);
+    GameObject& arm = world.create("Arm", &body);
+    GameObject& elsewhere = world.create("Elsewhere", &customer);
+    auto& animator = customer.add<Animator>();
+    animator.controller = controllerFor("Body/Arm");
+    step();
+    ASSERT_EQ(arm.localPosition().x, 5);  // the path was followed once and its end remembered
+    Parts parts{customer, body, arm, elsewhere, animator};
+    c.change(world, parts);
+    std::vector<GameObject*> all = world.allObjects();
+    for (GameObject* o : all) o->setLocalPosition({});
+    step();
+    GameObject* target = findTrackTarget(customer, c.path);
+    for (GameObject* o : world.allObjects())
+      EXPECT_EQ(o->localPosition().x, o == target ? 5 : 0)
+          << o->name() << " under " << (o->parent() ? o->parent()->name() : "nothing");
+    for (GameObject* root : world.roots()) root->destroy();
+    world.flushDestroyed();
+  }
 }
 
 TEST_F(RememberedAnswersTest, BehavioursWaitingForTheirFirstFrameStartInAttachOrder) {
