@@ -164,8 +164,7 @@ class CustomerSceneTest : public ::testing::Test {
     step();
   }
   IndTimer& countdownOf(engine::ObjectRef customer) {
-    engine::GameObject* bubble = customer->get<CustomerHandling>()->myPopUp.get();
-    return *bubble->child(1)->get<IndTimer>();
+    return *customer->get<CustomerHandling>()->countdown.get();
   }
 
   int coinsStored() { return engine.settings().getInt("CoinsTotalAmount"); }

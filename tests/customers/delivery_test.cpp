@@ -10,10 +10,11 @@ namespace {
 
 using Delivery = CustomerSceneTest;
 
+// The hand the figure holds things in: the right one ("HandR").
 engine::GameObject* handOf(engine::GameObject& customer) {
-  engine::GameObject* node = customer.child(2);
-  for (int i = 0; i < 5 && node; ++i) node = node->child(0);
-  return node;
+  engine::GameObject* hand = customer.get<CustomerController>()->rightHand.get();
+  EXPECT_EQ(hand ? hand->name() : "", "HandR");
+  return hand;
 }
 
 struct AwardCase {

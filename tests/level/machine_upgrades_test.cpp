@@ -33,7 +33,9 @@ class MachineUpgradeTest : public LevelScenario {
     ASSERT_TRUE(shown("LevelUpgrade"));
   }
   std::string machinePicture() { return level().Machine->get<engine::Image>()->sprite.picture; }
-  float pictureAlphaOf(const char* button) { return find(button)->child(0)->get<engine::Image>()->color.a; }
+  float pictureAlphaOf(const char* button) {
+    return find(button)->childNamed(game::TimeManaging::kMachinePicturePart)->get<engine::Image>()->color.a;
+  }
 };
 
 struct Purchase {

@@ -41,7 +41,10 @@ class LevelClockTest : public LevelScenario {
  protected:
   std::string clockLabel() { return level().gameObject().get<engine::Text>()->text; }
   float pointerAlpha() {
-    return find("CustomerSceneIndication")->child(0)->get<engine::SpriteRenderer>()->color.a;
+    return find("CustomerSceneIndication")
+        ->childNamed("CustomerSceneIndicationArrow")
+        ->get<engine::SpriteRenderer>()
+        ->color.a;
   }
   bool playing(const char* sound) {
     engine::GameObject* o = find(sound);
