@@ -19,7 +19,7 @@ std::set<std::string> optionsInHelp(const std::string& help) {
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("  --", 0) != 0) continue;
     std::string column = line.substr(2, line.find("  ", 2) - 2);
-    // "--help, --version" documents two options.
+    // A column such as "-h, --help" would document two options.
     for (size_t start = 0; start < column.size();) {
       size_t comma = column.find(", ", start);
       options.insert(column.substr(start, comma - start));
