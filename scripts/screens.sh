@@ -2,20 +2,21 @@
 # A picture of every screen, to look at as a player would: the skilled autoplayer plays the
 # first levels from a fresh start and a picture is taken of each screen it passes (privacy,
 # menu, level map, loading, advert, counter, cream station, mixing, filling station, win, shop),
-# a sloppy round gives the lost level, a short script the pause panel. Frame strips show what
-# moves: mixing, the soft-serve pour, and a delivery with its pay. Every picture comes at
-# 1200x800 and scaled to 480x320, the phone size the art must stay readable at.
+# a sloppy round gives the lost level, short scripts the pause panel, a customer leaving in a huff
+# and one kept waiting with a red bar. Frame strips show what moves: mixing, the soft-serve pour,
+# a delivery with its pay, and the win (the last customer eating as the panel comes in). Every
+# picture comes at 1200x800 and scaled to 480x320, the phone size the art must stay readable at.
 #
 #   scripts/screens.sh [OUT]            (default OUT: build/screens; BUILD_DIR picks the build folder)
 #   scripts/screens.sh --aspect [OUT]   (default OUT: build/screens-aspect)
 #   scripts/screens.sh --languages [OUT]   (default OUT: build/screens-languages)
 #
 # OUT/1200x800/NAME.png, OUT/480x320/NAME.png, OUT/strip-mixing.png, OUT/strip-pouring.png,
-# OUT/strip-delivery.png (each strip a grid of its frames, left to right, top to bottom). With
-# --aspect the same screens (no strips) come at each screen shape the game fills: OUT/2048x1536
-# (4:3), OUT/1200x800 (3:2), OUT/1920x1080 (16:9), OUT/2340x1080 (19.5:9) and OUT/2560x1080
-# (21:9), each also scaled to 720 pixels wide in OUT/small. The same build gives the same
-# pictures: every run is headless with a fixed seed.
+# OUT/strip-delivery.png, OUT/strip-win.png (each strip a grid of its frames, left to right, top
+# to bottom). With --aspect the same screens (no strips) come at each screen shape the game
+# fills: OUT/2048x1536 (4:3), OUT/1200x800 (3:2), OUT/1920x1080 (16:9), OUT/2340x1080 (19.5:9)
+# and OUT/2560x1080 (21:9), each also scaled to 720 pixels wide in OUT/small. The same build
+# gives the same pictures: every run is headless with a fixed seed.
 #
 # --languages: the screens with the most words, in each of the game's languages: the privacy
 # panel, the menu, the settings panel, the pause panel and the won level, as
@@ -72,6 +73,24 @@ play() {
   fi
 }
 
+# A customer kept waiting at the counter, its countdown bar red and its face cross: the order of
+# the customer beside the pick-up plate is made (any cream will do) and handed over, then left
+# standing (the view stays at the plate until a delivery). Level 3's bar lasts 60 s.
+impatient() {
+  local file=$1 size=$2 run=$3 s=$3/impatient.txt
+  {
+    echo "wait 8"
+    for x in -10 -5 0 5 10; do printf 'drag-world %s -2.2 %s -2.2 14\nwait 0.5\n' "$x" $((x - 5)); done
+    printf 'wait 0.5\ntap Customer1_3\nwait 2\ntap Creamvanilla\nwait 3\ntap NextCreamSelectionScene\nwait 2\n'
+    printf 'tap Jarchoc_chip\nwait 2.5\ntap NextCreamSelectionScene\nwait 2\ntap OnButton\nwait 12\n'
+    printf 'tap OffButton\nwait 2\ntap NextCreamSelectionScene\nwait 2\ntap cone1\nwait 2\n'
+    printf 'tap NextCreamSelectionScene\nwait 3\ntap FillButton\nwait 6.5\ntap Topping1\nwait 3\n'
+    printf 'tap CompletionButton\nwait 10.5\nshot %s\nquit\n' "$file"
+  } >"$s"
+  (play --size "$size" --scene 2 --level 3 --data-dir "$run/impatient" --script "$s") ||
+    echo "screens: no impatient customer at $size (the script no longer fits the level)" >&2
+}
+
 # Every screen of the game into FRAMES at the screen size SIZE (headless picture pixels).
 shoot_all() {
   local frames=$1 size=$2 run=$tmp/run-$2
@@ -82,9 +101,8 @@ shoot_all() {
   # A lost level and a customer kept waiting: the sloppy player is slow.
   play --size "$size" --autoplay=sloppy --scene 2 --level 6 --data-dir "$run/sloppy" \
     --shots "$run/sloppy-frames" --max-seconds 400
-  for moment in lose impatient; do
-    cp "$run/sloppy-frames/$moment.png" "$frames/$moment.png" 2>/dev/null || echo "screens: the sloppy round at $size showed no $moment" >&2
-  done
+  cp "$run/sloppy-frames/lose.png" "$frames/lose.png" 2>/dev/null || echo "screens: the sloppy round at $size showed no lose" >&2
+  impatient "$frames/impatient.png" "$size" "$run"
   # A customer who leaves in a huff: an order taken and left to run out at the stations.
   printf 'wait 9\ntap Customer3_4\nwait 60.4\nshot %s\nquit\n' "$frames/angry.png" >"$run/angry.txt"
   play --size "$size" --scene 2 --level 3 --data-dir "$run/angry" --script "$run/angry.txt"

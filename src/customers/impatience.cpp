@@ -48,7 +48,7 @@ std::string crossFaceOf(const std::string& calm) {
 engine::Color Impatience::colourFor(float left) {
   if (left >= kAmberAt) return kGreen;
   if (left >= kRedAt) return mixed(kAmber, kGreen, (left - kRedAt) / (kAmberAt - kRedAt));
-  return mixed(kRed, kAmber, left / kRedAt);
+  return mixed(kRed, kAmber, (left - kFullRedAt) / (kRedAt - kFullRedAt));
 }
 
 void Impatience::onUpdate() {

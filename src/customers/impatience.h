@@ -22,7 +22,8 @@ class Impatience : public engine::Cloneable<Impatience, engine::Behaviour> {
 
   // Shares of the full bar at which the look changes.
   static constexpr float kAmberAt = 0.55f;
-  static constexpr float kRedAt = 0.25f;
+  static constexpr float kRedAt = 0.25f;      // turning red from here
+  static constexpr float kFullRedAt = 0.12f;  // all red: the last seconds read as red, not orange
   static constexpr float kCrossAt = 0.35f;
   static constexpr float kWobbleAt = 0.18f;
 

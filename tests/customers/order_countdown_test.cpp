@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     Shares, ImpatienceLook,
     ::testing::Values(LookCase{0.95f, true, false, false}, LookCase{0.6f, true, false, false},
                       LookCase{0.4f, false, false, false}, LookCase{0.3f, false, false, true},
-                      LookCase{0.05f, false, true, true}),
+                      LookCase{0.12f, false, true, true}, LookCase{0.05f, false, true, true}),
     [](const auto& info) { return "Percent" + std::to_string(int(info.param.left * 100)); });
 
 TEST_F(OrderCountdown, ACustomerWhoRunsOutLeavesAStormCloudThatRisesAndGoes) {
