@@ -28,9 +28,17 @@
     return Module.SDL2 && Module.SDL2.audioContext;
   }
 
-  // Browsers allow fullscreen and sound only from a tap: the first one asks for both.
+  // Browsers allow fullscreen and sound only from a tap: the first one asks for fullscreen, and
+  // every tap wakes the sound while it sleeps (the game opens it only after its first frame, so a
+  // tap on the loading screen comes before there is any to wake).
+  const tapEvents = ["touchend", "mousedown", "keydown"];
+  function wakeSound() {
+    const ctx = audioContext();
+    if (ctx && ctx.state === "suspended" && !document.hidden) ctx.resume();
+  }
+  tapEvents.forEach((t) => window.addEventListener(t, wakeSound, true));
   function firstTap() {
-    ["touchend", "mousedown", "keydown"].forEach((t) => window.removeEventListener(t, firstTap, true));
+    tapEvents.forEach((t) => window.removeEventListener(t, firstTap, true));
     const page = document.documentElement;
     const enter = page.requestFullscreen || page.webkitRequestFullscreen;
     const standalone = window.matchMedia("(display-mode: standalone)").matches;
@@ -41,10 +49,8 @@
           .catch(() => {});
       } catch (e) { /* not offered here (iPhone Safari): the game plays in the page */ }
     }
-    const ctx = audioContext();
-    if (ctx && ctx.state === "suspended") ctx.resume();
   }
-  ["touchend", "mousedown", "keydown"].forEach((t) => window.addEventListener(t, firstTap, true));
+  tapEvents.forEach((t) => window.addEventListener(t, firstTap, true));
 
   // A hidden tab or a locked phone: the game pauses its level when it next sees the window hidden
   // (it gets no frames meanwhile); the sound stops at once.
@@ -108,6 +114,8 @@
         $("status").textContent = "Bringing in the ice cream… " + Math.round(m[2] / 1024) + " KB";
       }
     },
+    // Marks for the load benchmark (web/test/load_bench.mjs): main() starts right after this.
+    onRuntimeInitialized: () => performance.mark("icecream-main"),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort(what) {

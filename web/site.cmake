@@ -50,6 +50,9 @@ target_link_options(icecream PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sMAX_WEBGL_VERSION=2
+  # SDL's renderer needs no WebGL extension; turning every one on took a tenth of a second of the
+  # first frame's wait (a call into the GPU process for each).
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,ccall]
   -lidbfs.js
   "@${CMAKE_BINARY_DIR}/keep-functions.rsp"

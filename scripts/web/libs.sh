@@ -4,15 +4,16 @@
 # own ports download from the internet, which a build machine here cannot reach.
 # The prefix is reused while its stamp matches this recipe; delete it (or change the recipe) to rebuild.
 #   ICECREAM_WEB_CACHE   folder for sources and the prefix (default ~/.cache/icecream-web)
-#   ICECREAM_WEB_PREFIX  the prefix itself (default $ICECREAM_WEB_CACHE/prefix)
+#   ICECREAM_WEB_PREFIX  the prefix itself (default $ICECREAM_WEB_CACHE/prefix-RECIPE, RECIPE the
+#                        first 12 digits of the stamp, as scripts/web.sh names it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+stamp_text() { cat "$here/libs.sh" "$here"/checks/*.cmake | sha256sum | cut -d' ' -f1; }
 cache=${ICECREAM_WEB_CACHE:-$HOME/.cache/icecream-web}
-prefix=${ICECREAM_WEB_PREFIX:-$cache/prefix}
+prefix=${ICECREAM_WEB_PREFIX:-$cache/prefix-$(stamp_text | cut -c1-12)}
 jobs=${JOBS:-$(nproc)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-stamp_text() { cat "$here/libs.sh" "$here"/checks/*.cmake | sha256sum | cut -d' ' -f1; }
 if [ -f "$prefix/.recipe" ] && [ "$(cat "$prefix/.recipe")" = "$(stamp_text)" ]; then
   echo "web libs: reusing $prefix" >&2
   exit 0
@@ -54,7 +55,7 @@ source_of() { # the unpacked folder of a Debian source package, by its upstream 
   echo "$d"
 }
 
-work=$cache/work
+work=$prefix.work
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
@@ -85,7 +86,10 @@ build_one sdl2 "$sdl_source" "${sdl_seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -
 build_one box2d "$(source_of box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 build_one freetype "$(source_of freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build_one sdl2_image "$(source_of libsdl2-image)" -DSDL2IMAGE_VENDORED=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
+# SDL2_image is built for speed (its later -DCMAKE_C_FLAGS wins): its SVG rasteriser draws every
+# picture of the game at start and on each new size, and at -O2 the menu's first frame comes about a
+# tenth of a second sooner, for 5 KB more download.
+build_one sdl2_image "$(source_of libsdl2-image)" -DCMAKE_C_FLAGS=-O2 -DSDL2IMAGE_VENDORED=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \

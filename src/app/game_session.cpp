@@ -95,8 +95,12 @@ SessionResult openSession(const Options& options, SessionHost host) {
   engine::AssetLoader& assets = e.assets();
   assets.setRoots(engine::AssetLoader::standardRoots(gameDataLayout(), options.assetsDir));
   assets.setFontFamily(gameFontFamily());
-  e.setAudio(engine::openAudio(options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device,
-                               e.log(), e.clock(), assets));
+  engine::AudioOutput output = engine::AudioOutput::Device;
+  if (options.headless)
+    output = engine::AudioOutput::Silent;
+  else if (host.soundDeviceLater)
+    output = engine::AudioOutput::DeviceLater;
+  e.setAudio(engine::openAudio(output, e.log(), e.clock(), assets));
   if (options.mute) e.audio().setMuted(true);
   game::applyStoredVolumes(e.settings(), e.audio());
   game::applyStoredMotion(e.settings(), e.particles());

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "app/windowed_loop.h"
+#include "platform/audio/audio.h"
 #include "platform/backend/web/browser_app_services.h"
 #include "platform/backend/web/browser_save_folder.h"
 
@@ -31,6 +32,7 @@ EM_JS(void, tellPageTheFirstFrameIsShown, (), {
 
 void browserFrame() {
   static bool shown = false;
+  if (shown) game->session->engine->audio().openDevice();
   if (game->loop.frame()) {
     if (!shown) tellPageTheFirstFrameIsShown();
     shown = true;
@@ -57,6 +59,10 @@ SessionHost browserHost() {
   host.files = engine::openBrowserSaveFiles();
   host.app = std::make_unique<engine::BrowserAppServices>();
   host.pacedByHost = true;
+  // Opening the device creates the page's AudioContext and decodes the music, which held the first
+  // picture back by a few hundred milliseconds; no browser plays a sound before the first tap
+  // anyway, so the device opens in the frame after the first one (browserFrame).
+  host.soundDeviceLater = true;
   return host;
 }
 

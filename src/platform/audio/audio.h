@@ -23,6 +23,10 @@ class Log;
 enum class AudioOutput {
   Silent,  // no device: CI, headless runs, tests
   Device,  // SDL_mixer; falls back to silent when no device can be opened
+  // SDL_mixer with the device opened only when Audio::openDevice is called: a browser, which
+  // plays no sound before the player's first tap anyway, and where opening the device (the page's
+  // AudioContext) would hold up the first picture. Voices started before then wait for it.
+  DeviceLater,
 };
 
 struct SoundOptions {
@@ -71,6 +75,10 @@ class Audio {
   // category's mix level, so that music at full volume stays as much quieter than the effects.
   void setPlayerVolume(SoundCategory category, float volume);
   float playerVolume(SoundCategory category) const;
+
+  // Opens the device of an audio made for AudioOutput::DeviceLater; the voices that are still
+  // playing start on it from their beginning (nobody has heard them). Nothing for any other.
+  virtual void openDevice() {}
 
   // Where clips are read from: the loader the audio was given.
   AssetLoader& assets() { return assets_; }

@@ -11,28 +11,61 @@
 
 namespace engine {
 
+namespace {
+
+// SDL's audio and the mixer on the default device; false with the reason in `why`.
+bool openMixerDevice(std::string& why) {
+  // The libraries' own messages while finding a device are silenced; the caller says the outcome.
+  QuietStderr quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(MixerAudio::kChannels);
+  return true;
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(Log& log, const Clock& clock, AssetLoader& assets, Device device)
+    : Audio(log, clock, assets), device_(device) {
+  channelVoice_.fill(kNoVoice);
+}
+
 std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, const Clock& clock, AssetLoader& assets,
                                              std::string& why) {
-  {
-    // The libraries' own messages while finding a device are silenced; the caller says the outcome.
-    QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      why = SDL_GetError();
-      return nullptr;
-    }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-      why = Mix_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return nullptr;
-    }
+  if (!openMixerDevice(why)) return nullptr;
+  return std::unique_ptr<MixerAudio>(new MixerAudio(log, clock, assets, Device::Open));
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::openLater(Log& log, const Clock& clock, AssetLoader& assets) {
+  return std::unique_ptr<MixerAudio>(new MixerAudio(log, clock, assets, Device::NotYet));
+}
+
+void MixerAudio::openDevice() {
+  if (device_ != Device::NotYet) return;
+  std::string why;
+  if (!openMixerDevice(why)) {
+    device_ = Device::None;
+    waiting_.clear();
+    log().info("audio: no sound device (" + why + "); playing silently");
+    return;
   }
-  Mix_AllocateChannels(kChannels);
-  std::unique_ptr<MixerAudio> audio(new MixerAudio(log, clock, assets));
-  audio->channelVoice_.fill(kNoVoice);
-  return audio;
+  device_ = Device::Open;
+  std::map<VoiceId, Waiting> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const auto& [voice, w] : waiting) startOnChannel(voice, w.clip, w.loop, w.gain);
+  // Held voices stay held on the device too.
+  if (paused()) Mix_Pause(-1);
 }
 
 MixerAudio::~MixerAudio() {
+  if (device_ != Device::Open) return;
   Mix_HaltChannel(-1);
   for (auto& [clip, loaded] : chunks_)
     if (loaded) Mix_FreeChunk(loaded);
@@ -67,6 +100,19 @@ int MixerAudio::channelOf(VoiceId voice) const {
 }
 
 bool MixerAudio::startVoice(VoiceId voice, const std::string& clip, bool loop, float gain) {
+  switch (device_) {
+    case Device::Open:
+      return startOnChannel(voice, clip, loop, gain);
+    case Device::NotYet:
+      waiting_[voice] = {clip, loop, gain};
+      return true;
+    case Device::None:
+      break;
+  }
+  return false;
+}
+
+bool MixerAudio::startOnChannel(VoiceId voice, const std::string& clip, bool loop, float gain) {
   Mix_Chunk* sound = chunk(clip);
   if (!sound) return false;
   int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
@@ -85,6 +131,7 @@ bool MixerAudio::startVoice(VoiceId voice, const std::string& clip, bool loop, f
 }
 
 void MixerAudio::stopVoice(VoiceId voice) {
+  waiting_.erase(voice);
   int channel = channelOf(voice);
   channels_.erase(voice);
   if (channel < 0) return;
@@ -93,17 +140,21 @@ void MixerAudio::stopVoice(VoiceId voice) {
 }
 
 bool MixerAudio::voicePlaying(VoiceId voice) const {
+  if (waiting_.count(voice) != 0) return true;
   int channel = channelOf(voice);
   // Mix_Playing counts paused channels as playing, as a held voice should.
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void MixerAudio::setVoiceGain(VoiceId voice, float gain) {
+  if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.gain = gain;
   int channel = channelOf(voice);
   if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
 void MixerAudio::pauseVoices(bool paused) {
+  // Without a device there is nothing to hold; openDevice() holds the voices if still paused.
+  if (device_ != Device::Open) return;
   if (paused)
     Mix_Pause(-1);
   else

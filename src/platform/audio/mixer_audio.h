@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,8 +20,12 @@ class MixerAudio : public Audio {
   // Opens the device; nullptr (with the reason in `why`) when there is none.
   static std::unique_ptr<MixerAudio> open(Log& log, const Clock& clock, AssetLoader& assets,
                                           std::string& why);
+  // Leaves the device closed until openDevice(); voices started until then wait for it. If it
+  // then cannot open, the game plays on silently.
+  static std::unique_ptr<MixerAudio> openLater(Log& log, const Clock& clock, AssetLoader& assets);
   ~MixerAudio() override;
   std::string_view name() const override { return "mixer"; }
+  void openDevice() override;
 
  protected:
   bool startVoice(VoiceId voice, const std::string& clip, bool loop, float gain) override;
@@ -30,9 +35,21 @@ class MixerAudio : public Audio {
   void pauseVoices(bool paused) override;
 
  private:
-  MixerAudio(Log& log, const Clock& clock, AssetLoader& assets) : Audio(log, clock, assets) {}
+  enum class Device { Open, NotYet, None };
+  // A voice started before the device opened.
+  struct Waiting {
+    std::string clip;
+    bool loop = false;
+    float gain = 1;
+  };
+
+  MixerAudio(Log& log, const Clock& clock, AssetLoader& assets, Device device);
+  bool startOnChannel(VoiceId voice, const std::string& clip, bool loop, float gain);
   Mix_Chunk* chunk(const std::string& clip);
   int channelOf(VoiceId voice) const;
+
+  Device device_;
+  std::map<VoiceId, Waiting> waiting_;  // in the order they started
 
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by clip; nullptr: cannot load (warned)
   std::unordered_map<VoiceId, int> channels_;

@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -473,6 +475,79 @@ TEST_F(MixerTest, StopAndLoopBehaveAsWithoutADevice) {
   EXPECT_EQ(audio().play("sounds/nothing.wav"), kNoVoice);
   EXPECT_EQ(audio().play("sounds/nothing.wav"), kNoVoice);
   EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A browser opens the device only after the first frame (AudioOutput::DeviceLater): what the game
+// started by then must be heard as it would have been, with the player's choices applied.
+class LateMixerTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    use(openAudio(AudioOutput::DeviceLater, engine.log(), engine.clock(), engine.assets()));
+  }
+  // Mixer channels playing now, and how many of them are heard (volume above 0).
+  static std::pair<int, int> playingAndHeard() {
+    int playing = 0, heard = 0;
+    for (int channel = 0; channel < MixerAudio::kChannels; ++channel) {
+      if (!Mix_Playing(channel)) continue;
+      ++playing;
+      if (Mix_Volume(channel, -1) > 0) ++heard;
+    }
+    return {playing, heard};
+  }
+  ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+};
+
+TEST_F(LateMixerTest, VoicesStartedBeforeTheDeviceWaitForItAndThenPlayWithTheChoicesMadeMeanwhile) {
+  EXPECT_EQ(audio().name(), "mixer");
+  VoiceId music = audio().play("sounds/short.wav", {1, true, SoundCategory::Music});
+  VoiceId effect = audio().play("sounds/short.wav");
+  VoiceId stopped = audio().play("sounds/long.wav");
+  ASSERT_NE(music, kNoVoice);
+  ASSERT_NE(effect, kNoVoice);
+  audio().stop(stopped);
+  audio().setMuted(true);
+  run(1.0);  // far past the clip's length: nothing has played yet, so nothing has ended
+  EXPECT_TRUE(audio().isPlaying(music));
+  EXPECT_TRUE(audio().isPlaying(effect));
+  EXPECT_FALSE(audio().isPlaying(stopped));
+
+  audio().openDevice();
+  EXPECT_EQ(playingAndHeard(), std::make_pair(2, 0));  // the stopped voice stays stopped, all muted
+  audio().setMuted(false);
+  EXPECT_EQ(playingAndHeard(), std::make_pair(2, 2));
+  for (int waited = 0; waited < 5000 && audio().isPlaying(effect); waited += 20) SDL_Delay(20);
+  EXPECT_FALSE(audio().isPlaying(effect));
+  EXPECT_TRUE(audio().isPlaying(music));
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(LateMixerTest, APauseBeforeTheDeviceHoldsTheVoicesOnItUntilResumed) {
+  VoiceId voice = audio().play("sounds/short.wav");
+  audio().setPaused(true);
+  audio().openDevice();
+  SDL_Delay(500);  // longer than the clip
+  EXPECT_TRUE(audio().isPlaying(voice));
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  audio().setPaused(false);
+  for (int waited = 0; waited < 5000 && audio().isPlaying(voice); waited += 20) SDL_Delay(20);
+  EXPECT_FALSE(audio().isPlaying(voice));
+}
+
+TEST_F(LateMixerTest, WithoutADeviceWhenItOpensTheGamePlaysOnSilently) {
+  LogRecorder lines(engine.log());
+  VoiceId music = audio().play("sounds/short.wav", {1, true, SoundCategory::Music});
+  {
+    ScopedEnv none("SDL_AUDIODRIVER", "no_such_sound_system");
+    audio().openDevice();
+  }
+  EXPECT_TRUE(lines.contains("no sound device"));
+  EXPECT_FALSE(audio().isPlaying(music));
+  EXPECT_EQ(audio().play("sounds/short.wav"), kNoVoice);
+  audio().openDevice();  // asked again: it does not try twice
+  EXPECT_EQ(audio().play("sounds/short.wav"), kNoVoice);
+  run(0.2);
+  EXPECT_EQ(audio().voiceCount(), 0u);
+  EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace
