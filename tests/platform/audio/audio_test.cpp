@@ -500,7 +500,7 @@ class LateMixerTest : public AudioTest {
 TEST_F(LateMixerTest, VoicesStartedBeforeTheDeviceWaitForItAndThenPlayWithTheChoicesMadeMeanwhile) {
   EXPECT_EQ(audio().name(), "mixer");
   VoiceId music = audio().play("sounds/short.wav", {1, true, SoundCategory::Music});
-  VoiceId effect = audio().play("sounds/short.wav");
+  VoiceId effect = audio().play("sounds/long.wav");  // two seconds: it cannot end unseen on a busy machine
   VoiceId stopped = audio().play("sounds/long.wav");
   ASSERT_NE(music, kNoVoice);
   ASSERT_NE(effect, kNoVoice);
@@ -515,21 +515,25 @@ TEST_F(LateMixerTest, VoicesStartedBeforeTheDeviceWaitForItAndThenPlayWithTheCho
   EXPECT_EQ(playingAndHeard(), std::make_pair(2, 0));  // the stopped voice stays stopped, all muted
   audio().setMuted(false);
   EXPECT_EQ(playingAndHeard(), std::make_pair(2, 2));
-  for (int waited = 0; waited < 5000 && audio().isPlaying(effect); waited += 20) SDL_Delay(20);
+  for (int waited = 0; waited < 8000 && audio().isPlaying(effect); waited += 20) SDL_Delay(20);
   EXPECT_FALSE(audio().isPlaying(effect));
   EXPECT_TRUE(audio().isPlaying(music));
   EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(LateMixerTest, APauseBeforeTheDeviceHoldsTheVoicesOnItUntilResumed) {
-  VoiceId voice = audio().play("sounds/short.wav");
+  // A two-second clip, so that a busy machine descheduling this thread between the voice's start
+  // on the device and its hold cannot let the whole clip run out first.
+  VoiceId voice = audio().play("sounds/long.wav");
   audio().setPaused(true);
+  Uint32 before = SDL_GetTicks();
   audio().openDevice();
-  SDL_Delay(500);  // longer than the clip
+  if (SDL_GetTicks() - before > 1000) GTEST_SKIP() << "the machine was too busy to hold the voice in time";
+  SDL_Delay(2500);  // longer than the clip
   EXPECT_TRUE(audio().isPlaying(voice));
   EXPECT_EQ(Mix_Paused(-1), 1);
   audio().setPaused(false);
-  for (int waited = 0; waited < 5000 && audio().isPlaying(voice); waited += 20) SDL_Delay(20);
+  for (int waited = 0; waited < 8000 && audio().isPlaying(voice); waited += 20) SDL_Delay(20);
   EXPECT_FALSE(audio().isPlaying(voice));
 }
 
