@@ -78,24 +78,32 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
   renderer.draw(game.engine(), box);  // rasters made once, as in play
   bench::BareFrame bare(game.engine(), renderer);
   SDL_RenderPresent(window.renderer());
-  double ours = 0, plain = 0;
+  // Each side's time is also split at the flush: before it, the frame is built and queued (the
+  // scene walk, caches and meshes on our side); in the flush, SDL's backend and the driver send it.
+  double ours = 0, plain = 0, oursQueued = 0, plainQueued = 0;
   for (auto _ : state) {
     double t0 = threadCpuMicros();
     renderer.draw(game.engine(), box);
+    double queued = threadCpuMicros();
     SDL_RenderFlush(window.renderer());
     double t1 = threadCpuMicros();
     SDL_RenderPresent(window.renderer());
     double t2 = threadCpuMicros();
     bare.draw();
+    double bareQueued = threadCpuMicros();
     SDL_RenderFlush(window.renderer());
     double t3 = threadCpuMicros();
     SDL_RenderPresent(window.renderer());
     ours += t1 - t0;
     plain += t3 - t2;
+    oursQueued += queued - t0;
+    plainQueued += bareQueued - t2;
   }
   double frames = static_cast<double>(state.iterations());
   state.counters["renderer_cpu_us"] = ours / frames;
   state.counters["bare_sdl_cpu_us"] = plain / frames;
+  state.counters["renderer_queue_us"] = oursQueued / frames;
+  state.counters["bare_queue_us"] = plainQueued / frames;
   state.counters["ratio"] = plain > 0 ? ours / plain : 0;
   state.counters["geometry_calls"] = renderer.stats().geometryCalls;
   state.SetLabel(window.driver());

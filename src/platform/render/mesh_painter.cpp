@@ -23,7 +23,7 @@ MeshPainter::MeshPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 MeshPainter::~MeshPainter() = default;
 
-void MeshPainter::paint(SDL_Texture* texture, const std::vector<MeshQuad>& mesh, const Affine2& toOutput,
+void MeshPainter::paint(SDL_Texture* texture, std::span<const MeshQuad> mesh, const Affine2& toOutput,
                         Color color) {
   Color c = color.clamped();
   if (c.a <= 0 || mesh.empty()) return;

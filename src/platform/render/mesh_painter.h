@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -24,7 +25,7 @@ class MeshPainter {
   MeshPainter(const MeshPainter&) = delete;
   MeshPainter& operator=(const MeshPainter&) = delete;
 
-  void paint(SDL_Texture* texture, const std::vector<MeshQuad>& mesh, const Affine2& toOutput, Color color);
+  void paint(SDL_Texture* texture, std::span<const MeshQuad> mesh, const Affine2& toOutput, Color color);
   // Sends what is waiting. Call before drawing anything else into the renderer, changing its
   // clip or blend state, or reading its pixels.
   void flush();

@@ -63,6 +63,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
         if (beforeRelease_) beforeRelease_();
         if (t.texture) SDL_DestroyTexture(t.texture);
       }) {
+  placeholder_.id = 0;  // files count from 1
   placeholder_.vector = true;
   placeholder_.bytes.assign(kPlaceholderSvg, kPlaceholderSvg + std::strlen(kPlaceholderSvg));
   placeholder_.natural = {100, 100};
@@ -168,8 +169,16 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
 }
 
 PictureCache::Source& PictureCache::source(const std::string& picture) {
+  // The same sprite asks with the same string every frame: a slot picked by where its characters
+  // lie remembers the entry, and the name is compared to be sure (the string may have changed).
+  auto& recent = recentSources_[(reinterpret_cast<uintptr_t>(picture.data()) >> 4) % recentSources_.size()];
+  if (recent && recent->first == picture) return recent->second;
   auto it = sources_.find(picture);
-  if (it == sources_.end()) it = sources_.emplace(picture, loadSource(picture)).first;
+  if (it == sources_.end()) {
+    it = sources_.emplace(picture, loadSource(picture)).first;
+    it->second.id = nextSourceId_++;
+  }
+  recent = &*it;
   return it->second;
 }
 
@@ -186,7 +195,7 @@ PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, 
   bool tall = aspect < 1;
   float wanted = tall ? std::max(pixels.y, pixels.x / aspect) : std::max(pixels.x, pixels.y * aspect);
   int side = rasterWidth(wanted);
-  std::string rasterKey = key + (tall ? "@h" : "@") + std::to_string(side);
+  RasterKey rasterKey{src.id, side, tall};
   if (PictureTexture* hit = rasters_.find(rasterKey)) return *hit;
 
   PictureTexture out;
@@ -221,6 +230,7 @@ PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels) {
   if (src.vector) return vectorTexture(picture, src, pixels);
   if (!src.bitmap) {
     // The device was reset and took the texture along: decode the file again, once.
+    recentSources_.fill(nullptr);
     sources_.erase(picture);
     Source& fresh = source(picture);
     if (!fresh.bitmap) return {};

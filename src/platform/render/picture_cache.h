@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -47,6 +49,7 @@ class PictureCache {
 
  private:
   struct Source {
+    int id = 0;  // names the source's rasters without its file name
     bool missing = false;
     bool vector = false;
     Bytes bytes;
@@ -59,13 +62,29 @@ class PictureCache {
   PictureTexture vectorTexture(const std::string& key, Source& src, Vec2 pixels);
   SDL_Texture* makeTexture(SDL_Surface* surface);
 
+  // A raster of one source at one size: looked up for every picture drawn, so a few integers
+  // rather than a string built from the file name.
+  struct RasterKey {
+    int source = 0;
+    int side = 0;
+    bool tall = false;
+    friend bool operator==(const RasterKey&, const RasterKey&) = default;
+  };
+  struct RasterKeyHash {
+    size_t operator()(const RasterKey& k) const {
+      return (static_cast<size_t>(k.source) << 32) ^ (static_cast<size_t>(k.side) << 1) ^ (k.tall ? 1 : 0);
+    }
+  };
+
   SDL_Renderer* renderer_;
   AssetLoader& assets_;
   std::unordered_map<std::string, Source> sources_;
+  std::array<std::pair<const std::string, Source>*, 64> recentSources_{};
   Source placeholder_;
   std::function<void()> beforeRelease_;  // before rasters_: it outlives every release
-  LruCache<std::string, PictureTexture> rasters_;
+  LruCache<RasterKey, PictureTexture, RasterKeyHash> rasters_;
   int rasterisations_ = 0;
+  int nextSourceId_ = 1;
 };
 
 }  // namespace engine

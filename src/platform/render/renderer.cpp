@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/component_cast.h"
 #include "platform/render/transform_mapping.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ std::vector<const Camera*> camerasByDepth(World& world) {
   std::vector<const Camera*> cameras;
   const auto& list = world.family(ComponentFamily::Camera);
   for (size_t i = 0; i < list.size(); ++i) {
-    auto* cam = dynamic_cast<const Camera*>(list[i]);
+    auto* cam = componentAs<Camera>(list[i]);
     if (cam && cam->isActiveAndEnabled()) cameras.push_back(cam);
   }
   std::stable_sort(cameras.begin(), cameras.end(),

@@ -101,6 +101,7 @@ class Renderer {
   // Reused between frames so a frame allocates nothing once warmed up.
   std::vector<WorldItem> items_;
   std::vector<WorldQuad> quads_;
+  std::vector<MeshQuad> mesh_;
 };
 
 }  // namespace engine

@@ -10,10 +10,6 @@ namespace {
 // More tiles than this would cost more than the picture is worth; past it the tiles grow.
 constexpr int kMaxTilesPerSide = 64;
 
-std::vector<MeshQuad> simpleMesh(Vec2 size) {
-  return {MeshQuad{{-size.x * 0.5f, -size.y * 0.5f}, {size.x * 0.5f, size.y * 0.5f}}};
-}
-
 // Splits one axis into the near border, the stretched middle and the far border. Borders keep
 // their natural length unless together they exceed the drawn length; then they shrink evenly.
 struct AxisSplit {
@@ -33,11 +29,10 @@ AxisSplit splitAxis(float drawn, float natural, float nearFraction, float farFra
   return {{-half, -half + nearLen, half - farLen, half}, {0, nearFraction, 1 - farFraction, 1}};
 }
 
-std::vector<MeshQuad> slicedMesh(Vec2 size, const Sprite& sprite, Vec2 basis) {
+void slicedMesh(Vec2 size, const Sprite& sprite, Vec2 basis, std::vector<MeshQuad>& quads) {
   AxisSplit xs = splitAxis(std::fabs(size.x), basis.x, sprite.sliceLeft, sprite.sliceRight);
   // Along y the near border is the bottom one (local y grows upwards).
   AxisSplit ys = splitAxis(std::fabs(size.y), basis.y, sprite.sliceBottom, sprite.sliceTop);
-  std::vector<MeshQuad> quads;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       MeshQuad q;
@@ -50,16 +45,17 @@ std::vector<MeshQuad> slicedMesh(Vec2 size, const Sprite& sprite, Vec2 basis) {
       quads.push_back(q);
     }
   }
-  return quads;
 }
 
 // Tiles start at the bottom-left corner; the last column and row are cut to fit.
-std::vector<MeshQuad> tiledMesh(Vec2 size, Vec2 tile) {
+void tiledMesh(Vec2 size, Vec2 tile, std::vector<MeshQuad>& quads) {
   size = {std::fabs(size.x), std::fabs(size.y)};
-  if (tile.x <= 0 || tile.y <= 0) return simpleMesh(size);
+  if (tile.x <= 0 || tile.y <= 0) {
+    quads.push_back(wholePicture(size));
+    return;
+  }
   tile.x = std::max(tile.x, size.x / kMaxTilesPerSide);
   tile.y = std::max(tile.y, size.y / kMaxTilesPerSide);
-  std::vector<MeshQuad> quads;
   Vec2 start{-size.x * 0.5f, -size.y * 0.5f};
   for (float y = 0; y < size.y - 1e-5f; y += tile.y) {
     float h = std::min(tile.y, size.y - y);
@@ -74,21 +70,24 @@ std::vector<MeshQuad> tiledMesh(Vec2 size, Vec2 tile) {
       quads.push_back(q);
     }
   }
-  return quads;
 }
 
 }  // namespace
 
-std::vector<MeshQuad> buildSpriteMesh(DrawMode mode, Vec2 drawnSize, const Sprite& sprite, Vec2 basis) {
+void buildSpriteMesh(DrawMode mode, Vec2 drawnSize, const Sprite& sprite, Vec2 basis,
+                     std::vector<MeshQuad>& out) {
+  out.clear();
   switch (mode) {
-    case DrawMode::Simple:
-      return simpleMesh(drawnSize);
     case DrawMode::Sliced:
-      return slicedMesh(drawnSize, sprite, basis);
+      slicedMesh(drawnSize, sprite, basis, out);
+      return;
     case DrawMode::Tiled:
-      return tiledMesh(drawnSize, basis);
+      tiledMesh(drawnSize, basis, out);
+      return;
+    case DrawMode::Simple:
+      break;
   }
-  return simpleMesh(drawnSize);
+  out.push_back(wholePicture(drawnSize));
 }
 
 void flipMesh(std::vector<MeshQuad>& mesh, bool flipX, bool flipY) {

@@ -17,10 +17,17 @@ struct MeshQuad {
   Vec2 uvBottomRight{1, 1};
 };
 
-// The rectangles that draw a sprite of `drawnSize` in the given mode. `basis` is the size the
-// whole picture has at its natural scale: the sliced corners keep their share of it (so a cream
-// layer grows in height while its rounded top stays), and the tiled mode repeats it.
-std::vector<MeshQuad> buildSpriteMesh(DrawMode mode, Vec2 drawnSize, const Sprite& sprite, Vec2 basis);
+// The rectangles that draw a sprite of `drawnSize` in the given mode, written over `out` (a
+// buffer the caller reuses, since every picture of every frame is built here). `basis` is the
+// size the whole picture has at its natural scale: the sliced corners keep their share of it (so
+// a cream layer grows in height while its rounded top stays), and the tiled mode repeats it.
+void buildSpriteMesh(DrawMode mode, Vec2 drawnSize, const Sprite& sprite, Vec2 basis,
+                     std::vector<MeshQuad>& out);
+
+// The whole picture over one rectangle of `size`, centred: the simple mode.
+inline MeshQuad wholePicture(Vec2 size) {
+  return MeshQuad{{-size.x * 0.5f, -size.y * 0.5f}, {size.x * 0.5f, size.y * 0.5f}};
+}
 
 // Mirrors the mesh about the object's centre (SpriteRenderer::flipX / flipY).
 void flipMesh(std::vector<MeshQuad>& mesh, bool flipX, bool flipY);

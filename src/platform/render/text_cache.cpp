@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/log/log.h"
 
@@ -15,9 +17,35 @@ namespace {
 constexpr size_t kMaxOpenFonts = 24;
 constexpr int kMaxFontPixels = 512;
 
-std::string keyOf(const TextRequest& r) {
-  return std::to_string(r.pixelSize) + '/' + std::to_string(r.outline) + '/' + std::to_string(r.wrapWidth) +
-         '/' + std::to_string(static_cast<int>(r.align)) + (r.bold ? "b/" : "m/") + r.text;
+// Keys are looked up for every label drawn, so they are written as raw bytes into a buffer that
+// is reused, not formatted as text: a fixed-size head of numbers, then the words.
+template <class T>
+void appendRaw(std::string& key, T value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void labelKey(const TextRequest& r, std::string& key) {
+  key.clear();
+  appendRaw(key, r.pixelSize);
+  appendRaw(key, r.outline);
+  appendRaw(key, r.wrapWidth);
+  appendRaw(key, static_cast<int>(r.align));
+  key += r.bold ? 'b' : 'm';
+  key += r.text;
+}
+
+// Sizes count as one to six decimals, so a size that wobbles in the last bits of a float (a
+// chain of scales) reuses its fit.
+int64_t microUnits(float v) {
+  if (!std::isfinite(v)) return std::isnan(v) ? INT64_MIN : (v > 0 ? INT64_MAX : INT64_MIN + 1);
+  return std::llround(std::clamp(static_cast<double>(v), -1e12, 1e12) * 1e6);
+}
+
+void fitKey(const LabelBox& label, float pixelsPerUnit, std::string& key) {
+  key.clear();
+  for (float v : {label.fontSize, label.size.x, label.size.y, pixelsPerUnit}) appendRaw(key, microUnits(v));
+  key += label.bold ? 'b' : 'm';
+  key += label.text;
 }
 
 int textWidth(TTF_Font* font, const std::string& text) {
@@ -149,10 +177,8 @@ TextCache::Extent TextCache::measure(const TextRequest& r) {
 }
 
 LabelFit TextCache::fit(const LabelBox& label, float pixelsPerUnit) {
-  std::string key = std::to_string(label.fontSize) + '/' + std::to_string(label.size.x) + '/' +
-                    std::to_string(label.size.y) + '/' + std::to_string(pixelsPerUnit) +
-                    (label.bold ? "b/" : "m/") + std::string(label.text);
-  if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+  fitKey(label, pixelsPerUnit, key_);
+  if (auto it = fits_.find(key_); it != fits_.end()) return it->second;
   LabelFit result = fitLabel(label, [&](float fontSize) {
     TextRequest request;
     request.text = std::string(label.text);
@@ -167,7 +193,7 @@ LabelFit TextCache::fit(const LabelBox& label, float pixelsPerUnit) {
   });
   // A clock shows a new text every second: the remembered fits never pile up.
   if (fits_.size() >= 512) fits_.clear();
-  fits_.emplace(std::move(key), result);
+  fits_.emplace(key_, result);
   return result;
 }
 
@@ -226,8 +252,8 @@ TextTexture TextCache::render(const TextRequest& r) {
 
 const TextTexture* TextCache::get(const TextRequest& request) {
   if (request.text.empty() || request.pixelSize <= 0) return nullptr;
-  std::string key = keyOf(request);
-  if (TextTexture* hit = labels_.find(key)) return hit->fill ? hit : nullptr;
+  labelKey(request, key_);
+  if (TextTexture* hit = labels_.find(key_)) return hit->fill ? hit : nullptr;
   TextTexture made = render(request);
   ++renders_;
   if (!made.fill && !made.blank && !reportedFailure_) {
@@ -236,7 +262,7 @@ const TextTexture* TextCache::get(const TextRequest& request) {
                           "); labels without a font stay blank");
   }
   size_t cost = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * (made.outline ? 8 : 4);
-  TextTexture& stored = labels_.insert(key, made, cost);
+  TextTexture& stored = labels_.insert(key_, made, cost);
   return stored.fill ? &stored : nullptr;
 }
 

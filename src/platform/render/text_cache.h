@@ -93,6 +93,7 @@ class TextCache {
   std::map<std::string, LabelFit> fits_;
   std::function<void()> beforeRelease_;  // before labels_: it outlives every release
   LruCache<std::string, TextTexture> labels_;
+  std::string key_;  // the lookup key being built, reused from label to label
   int renders_ = 0;
   bool reportedFailure_ = false;
 };

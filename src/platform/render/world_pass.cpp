@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/component_cast.h"
 #include "platform/render/mesh_painter.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -42,7 +43,7 @@ bool Renderer::visible(Vec2 halfSize, const Affine2& toOutput) const {
 void Renderer::gatherSprites(Engine& engine, const Affine2& worldToOutput) {
   const auto& list = engine.world().family(ComponentFamily::Renderer);
   for (size_t i = 0; i < list.size(); ++i) {
-    auto* sprite = dynamic_cast<const SpriteRenderer*>(list[i]);
+    auto* sprite = componentAs<SpriteRenderer>(list[i]);
     if (!sprite || !sprite->isActiveAndEnabled() || sprite->sprite.empty()) continue;
     const GameObject& object = sprite->gameObject();
     Affine2 toOutput = worldToOutput.after(objectToWorld(object));
@@ -77,8 +78,8 @@ void Renderer::drawWorldItem(const WorldItem& item) {
   if (item.quad) {
     const WorldQuad& q = *item.quad;
     if (q.sprite.empty()) {
-      painter_.paint(nullptr, buildSpriteMesh(DrawMode::Simple, q.size, q.sprite, q.size), item.toOutput,
-                     q.color);
+      MeshQuad flat = wholePicture(q.size);
+      painter_.paint(nullptr, {&flat, 1}, item.toOutput, q.color);
       return;
     }
     drawPicture(q.sprite, DrawMode::Simple, q.size, q.size, false, false, item.toOutput, q.color);
@@ -98,13 +99,13 @@ void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, 
   if (texture.placeholder) {
     // The stand-in keeps the sprite's place and fade, not its tint: it should look missing.
     Vec2 full = {std::fabs(drawnSize.x), std::fabs(drawnSize.y)};
-    painter_.paint(texture.texture, buildSpriteMesh(DrawMode::Simple, full, sprite, full), toOutput,
-                   {1, 1, 1, std::clamp(color.a, 0.0f, 1.0f)});
+    MeshQuad whole = wholePicture(full);
+    painter_.paint(texture.texture, {&whole, 1}, toOutput, {1, 1, 1, std::clamp(color.a, 0.0f, 1.0f)});
     return;
   }
-  std::vector<MeshQuad> mesh = buildSpriteMesh(mode, drawnSize, sprite, basis);
-  flipMesh(mesh, flipX, flipY);
-  painter_.paint(texture.texture, mesh, toOutput, color);
+  buildSpriteMesh(mode, drawnSize, sprite, basis, mesh_);
+  flipMesh(mesh_, flipX, flipY);
+  painter_.paint(texture.texture, mesh_, toOutput, color);
 }
 
 }  // namespace engine

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/component_cast.h"
 #include "platform/render/mesh_painter.h"
 #include "platform/render/renderer.h"
 #include "platform/render/transform_mapping.h"
@@ -33,7 +35,7 @@ std::vector<const Canvas*> canvasesOf(World& world, const Camera* camera) {
   std::vector<const Canvas*> out;
   const auto& list = world.family(ComponentFamily::Canvas);
   for (size_t i = 0; i < list.size(); ++i) {
-    auto* canvas = dynamic_cast<const Canvas*>(list[i]);
+    auto* canvas = componentAs<Canvas>(list[i]);
     if (canvas && canvas->isActiveAndEnabled() && canvas->camera.get() == camera) out.push_back(canvas);
   }
   std::stable_sort(out.begin(), out.end(),
@@ -69,8 +71,8 @@ void drawImage(Renderer& renderer, const Image& image, const Affine2& toOutput, 
   Vec2 size = image.size;
   if (image.sprite.empty()) {
     // No picture: a flat rectangle of the colour (fades, dimming layers, bars).
-    renderer.painter().paint(nullptr, buildSpriteMesh(DrawMode::Simple, size, image.sprite, size), toOutput,
-                             color);
+    MeshQuad flat = wholePicture(size);
+    renderer.painter().paint(nullptr, {&flat, 1}, toOutput, color);
     return;
   }
   Vec2 natural = renderer.pictures().naturalSize(image.sprite.picture);
@@ -113,7 +115,7 @@ void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {
   if (text.alignment == TextAlign::Right) left = halfWidth - labelSize.x + pad;
   // Labels are centred vertically in their rectangle.
   MeshQuad quad{{left, -labelSize.y * 0.5f}, {left + labelSize.x, labelSize.y * 0.5f}};
-  std::vector<MeshQuad> mesh{quad};
+  std::span<const MeshQuad> mesh{&quad, 1};
   Affine2 snapped = snappedAt(toOutput, {quad.min.x, quad.max.y});
   if (label->outline) {
     Color outline = text.outlineColor;
@@ -137,9 +139,9 @@ void drawUiObject(Renderer& renderer, GameObject& object, const Affine2& worldTo
   Affine2 placed = around.after(toOutput);
   for (const auto& component : object.components()) {
     if (!component->enabled() || component->destroyPending()) continue;
-    if (auto* image = dynamic_cast<const Image*>(component.get())) {
+    if (auto* image = componentAs<Image>(component.get())) {
       drawImage(renderer, *image, placed, tint);
-    } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+    } else if (auto* text = componentAs<Text>(component.get())) {
       drawText(renderer, *text, placed);
     }
   }

@@ -533,6 +533,23 @@ TEST_F(RendererTest, SpritesOfOnePictureInARowGoOutTogetherAndThePaintersOrderSt
   expectColour(scene, {{650, 400}}, kRed);              // the last red over the blue
 }
 
+// The cache remembers which entry a sprite's name string found; a name edited in place (same
+// characters' storage, other picture) must still find its own picture.
+TEST_F(RendererTest, APictureNameEditedInPlaceDrawsTheNewPicture) {
+  scene.folder.write("art/blu.svg", solidSvg("#0000ff"));
+  SpriteRenderer& r = scene.sprite("art/red.svg", {0, 0, 0}, {2, 2});
+  scene.draw();
+  expectColour(scene, {{600, 400}}, kRed);
+  const char* storage = r.sprite.picture.data();
+  r.sprite.picture.replace(4, 3, "blu");
+  ASSERT_EQ(r.sprite.picture.data(), storage);
+  scene.draw();
+  expectColour(scene, {{600, 400}}, kBlue);
+  r.sprite.picture.replace(4, 3, "red");
+  scene.draw();
+  expectColour(scene, {{600, 400}}, kRed);
+}
+
 TEST_F(RendererTest, SpriteWithoutPictureDrawsNothing) {
   scene.sprite("", {0, 0, 0});
   scene.draw();
@@ -768,6 +785,51 @@ TEST_F(CanvasTest, AnUnchangedLabelIsRenderedOnceAndThenReused) {
   t.text = "Coins: 15";
   scene.draw();
   EXPECT_EQ(texts.renders(), renders + 1);
+}
+
+// Every field of a request shapes the texture, so each one changed must give a texture of its
+// own, and asking again for any of them must give the one made before.
+TEST_F(CanvasTest, LabelsDifferingInAnyOneFieldGetTexturesOfTheirOwn) {
+  TextCache& texts = scene.backend.renderer().texts();
+  TextRequest base;
+  base.text = "Scoop";
+  base.pixelSize = 30;
+  base.wrapWidth = 400;
+  std::vector<TextRequest> requests(7, base);
+  requests[1].text = "Scoops";
+  requests[2].bold = false;
+  requests[3].pixelSize = 31;
+  requests[4].outline = 2;
+  requests[5].wrapWidth = 401;
+  requests[6].align = TextAlign::Left;
+  int renders = texts.renders();
+  std::vector<const TextTexture*> made;
+  for (const TextRequest& r : requests) made.push_back(texts.get(r));
+  EXPECT_EQ(texts.renders(), renders + 7);
+  for (size_t i = 0; i < requests.size(); ++i) {
+    ASSERT_NE(made[i], nullptr) << i;
+    EXPECT_EQ(texts.get(requests[i]), made[i]) << i;
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(made[i]->fill, made[j]->fill) << i << " and " << j;
+  }
+  EXPECT_EQ(texts.renders(), renders + 7);
+}
+
+// A shrink-to-fit label remembers its fit by its words, box and scale: another box or scale is
+// fitted anew, while a scale that differs only in float noise reuses the fit.
+TEST_F(CanvasTest, ALabelsFitIsRememberedPerBoxAndScale) {
+  TextCache& texts = scene.backend.renderer().texts();
+  const std::string words = "A rather long line of words";
+  LabelBox wide{words, 40, {2000, 100}, true};
+  LabelBox narrow{words, 40, {300, 60}, true};
+  LabelFit roomy = texts.fit(wide, 1.0f);
+  LabelFit tight = texts.fit(narrow, 1.0f);
+  EXPECT_TRUE(roomy.fits);
+  EXPECT_FLOAT_EQ(roomy.fontSize, 40);
+  EXPECT_LT(tight.fontSize, 40);
+  EXPECT_FLOAT_EQ(texts.fit(narrow, 1.0f + 1e-8f).fontSize, tight.fontSize);
+  // Drawn at a quarter of the pixels, the same box holds the words at a size of its own.
+  EXPECT_FLOAT_EQ(texts.fit(wide, 0.25f).fontSize, 40);
+  EXPECT_FLOAT_EQ(texts.fit(narrow, 1.0f).fontSize, tight.fontSize);
 }
 
 TEST_F(CanvasTest, AClockLabelChangingEveryFrameKeepsTheCacheWithinItsBound) {
