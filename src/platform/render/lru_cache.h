@@ -37,6 +37,10 @@ class LruCache {
     return order_.front().value;
   }
 
+  void erase(const Key& key) {
+    if (auto it = index_.find(key); it != index_.end()) drop(it->second);
+  }
+
   void clear() {
     while (!order_.empty()) drop(std::prev(order_.end()));
   }

@@ -46,9 +46,18 @@ bool svgIsCutOff(const Bytes& bytes) {
   return std::search(bytes.begin(), bytes.end(), kEndTag.begin(), kEndTag.end()) == bytes.end();
 }
 
+// A window is rasterised instead of the whole only for a big picture of which at most this share
+// shows; smaller ones are cheap enough whole, and are more likely to move into view.
+constexpr int kWindowMinPixels = 512 * 512;
+constexpr double kWindowMaxShare = 0.75;
+// Pixels rasterised beyond what shows on each side of a window: the rasteriser's clipping at a
+// surface edge shades a shape crossing it a little differently for a few pixels, and the
+// filtering of the outermost shown pixels reads one more.
+constexpr int kWindowMargin = 8;
+
 // Within `width` x `height` pixels, keeping the picture's own aspect (one of them 0: that side
 // follows the aspect); both 0 is the picture's own size.
-SDL_Surface* rasteriseSvg(const Bytes& bytes, int width, int height = 0) {
+SDL_Surface* rasteriseSvg(std::span<const unsigned char> bytes, int width, int height = 0) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
@@ -126,6 +135,7 @@ PictureCache::Source PictureCache::loadSource(const std::string& picture) {
       assets_.log().warning("picture '" + file.path +
                             "' is cut off (no closing </svg>); drawing what could be read");
     src.natural = *declared;
+    src.root = plainSvgRoot(src.bytes);
     return src;
   }
   SDL_Surface* natural = nullptr;
@@ -187,7 +197,47 @@ Vec2 PictureCache::naturalSize(const std::string& picture) {
   return src.missing ? Vec2{0, 0} : src.natural;
 }
 
-PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, Vec2 pixels) {
+std::optional<PictureTexture> PictureCache::windowTexture(Source& src, int side, int other, bool tall,
+                                                          const PictureWindow& shows) {
+  const SvgRoot& root = *src.root;
+  // The scale SDL_image gives the whole within the same bounds, and the whole raster's size.
+  float boundWidth = static_cast<float>(tall ? other : side),
+        boundHeight = static_cast<float>(tall ? side : other);
+  float scale = std::min(boundWidth / root.width, boundHeight / root.height);
+  int fullWidth = static_cast<int>(std::ceil(root.width * scale));
+  int fullHeight = static_cast<int>(std::ceil(root.height * scale));
+  // The window on the whole raster's pixel grid, with a margin.
+  auto span = [](float from, float to, int full) {
+    int first = std::max(0, static_cast<int>(std::floor(from * static_cast<float>(full))) - kWindowMargin);
+    int last = std::min(full, static_cast<int>(std::ceil(to * static_cast<float>(full))) + kWindowMargin);
+    return std::pair{first, std::max(first, last)};
+  };
+  auto [x0, x1] = span(shows.min.x, shows.max.x, fullWidth);
+  auto [y0, y1] = span(shows.min.y, shows.max.y, fullHeight);
+  double whole = static_cast<double>(fullWidth) * fullHeight;
+  double part = static_cast<double>(x1 - x0) * (y1 - y0);
+  if (whole < kWindowMinPixels || part > whole * kWindowMaxShare || part <= 0) return std::nullopt;
+  std::string cut =
+      svgWindow(src.bytes, root, {static_cast<float>(x0) / scale, static_cast<float>(y0) / scale},
+                {static_cast<float>(x1 - x0) / scale, static_cast<float>(y1 - y0) / scale});
+  SDL_Surface* surface =
+      rasteriseSvg({reinterpret_cast<const unsigned char*>(cut.data()), cut.size()}, x1 - x0, y1 - y0);
+  if (!surface) return std::nullopt;
+  PictureTexture out;
+  out.texture = makeTexture(surface);
+  out.width = surface->w;
+  out.height = surface->h;
+  out.window = {{static_cast<float>(x0) / static_cast<float>(fullWidth),
+                 static_cast<float>(y0) / static_cast<float>(fullHeight)},
+                {static_cast<float>(x0 + surface->w) / static_cast<float>(fullWidth),
+                 static_cast<float>(y0 + surface->h) / static_cast<float>(fullHeight)}};
+  SDL_FreeSurface(surface);
+  if (!out.texture) return std::nullopt;
+  return out;
+}
+
+PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, Vec2 pixels,
+                                           const PictureWindow& shows) {
   float aspect = src.natural.x / src.natural.y;
   // The long side is the one sized and bounded, so that a very tall picture cannot ask for a
   // raster taller than any texture. Cover both directions: a picture stretched wide needs its
@@ -195,15 +245,27 @@ PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, 
   bool tall = aspect < 1;
   float wanted = tall ? std::max(pixels.y, pixels.x / aspect) : std::max(pixels.x, pixels.y * aspect);
   int side = rasterWidth(wanted);
-  RasterKey rasterKey{src.id, side, tall};
+  RasterKey rasterKey{src.id, side, tall, false};
   if (PictureTexture* hit = rasters_.find(rasterKey)) return *hit;
 
-  PictureTexture out;
   // Both sides are bounded: the sized side, and the other one by the declared aspect with a pixel
   // to spare. A file whose later <svg> element gives another size than the one it declared first
   // would otherwise get a raster of that other shape (20 by 32 declared, 20000002 wide parsed:
   // 30 million pixels wide at 48 high).
   int other = static_cast<int>(std::ceil(tall ? side * aspect : side / aspect)) + 1;
+  if (!shows.whole() && src.root) {
+    RasterKey windowKey{src.id, side, tall, true};
+    if (PictureTexture* part = rasters_.find(windowKey)) {
+      if (part->window.holds(shows)) return *part;
+      rasters_.erase(windowKey);  // more of it shows now: the whole takes its place
+    } else if (std::optional<PictureTexture> made = windowTexture(src, side, other, tall, shows)) {
+      ++rasterisations_;
+      size_t cost = static_cast<size_t>(made->width) * static_cast<size_t>(made->height) * 4;
+      return rasters_.insert(windowKey, *made, cost);
+    }
+  }
+
+  PictureTexture out;
   if (SDL_Surface* surface =
           tall ? rasteriseSvg(src.bytes, other, side) : rasteriseSvg(src.bytes, side, other)) {
     out.texture = makeTexture(surface);
@@ -220,14 +282,14 @@ PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, 
   return rasters_.insert(rasterKey, out, cost);
 }
 
-PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels) {
+PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels, const PictureWindow& shows) {
   Source& src = source(picture);
   if (src.missing) {
-    PictureTexture stand_in = vectorTexture("\x01placeholder", placeholder_, pixels);
+    PictureTexture stand_in = vectorTexture("\x01placeholder", placeholder_, pixels, {});
     stand_in.placeholder = true;
     return stand_in;
   }
-  if (src.vector) return vectorTexture(picture, src, pixels);
+  if (src.vector) return vectorTexture(picture, src, pixels, shows);
   if (!src.bitmap) {
     // The device was reset and took the texture along: decode the file again, once.
     recentSources_.fill(nullptr);

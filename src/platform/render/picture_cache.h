@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "platform/assets/asset_loader.h"
 #include "platform/core/math.h"
 #include "platform/render/lru_cache.h"
+#include "platform/render/svg_size.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,10 +18,22 @@ struct SDL_Surface;
 
 namespace engine {
 
+// A part of a picture in picture coordinates: 0..1 from its top-left corner.
+struct PictureWindow {
+  Vec2 min{0, 0}, max{1, 1};
+  bool whole() const { return min.x <= 0 && min.y <= 0 && max.x >= 1 && max.y >= 1; }
+  bool holds(const PictureWindow& other) const {
+    return min.x <= other.min.x && min.y <= other.min.y && max.x >= other.max.x && max.y >= other.max.y;
+  }
+};
+
 struct PictureTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
   bool placeholder = false;  // the picture is missing or broken; this is the soft stand-in
+  // The part of the picture the texture holds, spread over the whole texture: all of it, unless
+  // only a window of a big picture was asked to show.
+  PictureWindow window;
 };
 
 // Pictures as textures, rasterised at the size they are drawn. SVG art is rasterised again
@@ -35,7 +49,10 @@ class PictureCache {
 
   // A texture of the picture covering at least `pixels` (the output size of the whole picture).
   // A missing picture gives the placeholder; never null unless the renderer itself fails.
-  PictureTexture get(const std::string& picture, Vec2 pixels);
+  // `shows` is the part that will be seen: of a big SVG of which much less shows (a background
+  // wider than the screen) only a window holding that part may be rasterised, at the same scale
+  // and on the same pixel grid as the whole; once more of it shows, the whole is rasterised.
+  PictureTexture get(const std::string& picture, Vec2 pixels, const PictureWindow& shows = {});
   // The picture's own size (an SVG's width and height, a PNG's pixels); {0, 0} when missing.
   Vec2 naturalSize(const std::string& picture);
   // Drops every texture (the renderer lost its device); files stay read.
@@ -55,11 +72,14 @@ class PictureCache {
     Bytes bytes;
     Vec2 natural;
     SDL_Texture* bitmap = nullptr;  // a PNG's single texture
+    std::optional<SvgRoot> root;    // an SVG whose root can be narrowed to a window
     bool rasterFailed = false;      // told once in the log
   };
   Source& source(const std::string& picture);
   Source loadSource(const std::string& picture);
-  PictureTexture vectorTexture(const std::string& key, Source& src, Vec2 pixels);
+  PictureTexture vectorTexture(const std::string& key, Source& src, Vec2 pixels, const PictureWindow& shows);
+  std::optional<PictureTexture> windowTexture(Source& src, int side, int other, bool tall,
+                                              const PictureWindow& shows);
   SDL_Texture* makeTexture(SDL_Surface* surface);
 
   // A raster of one source at one size: looked up for every picture drawn, so a few integers
@@ -68,11 +88,14 @@ class PictureCache {
     int source = 0;
     int side = 0;
     bool tall = false;
+    bool window = false;  // a part of the picture (at most one per size), not the whole
     friend bool operator==(const RasterKey&, const RasterKey&) = default;
   };
   struct RasterKeyHash {
     size_t operator()(const RasterKey& k) const {
-      return (static_cast<size_t>(k.source) << 32) ^ (static_cast<size_t>(k.side) << 1) ^ (k.tall ? 1 : 0);
+      // size_t is 32 bits in the browser build: mix, do not shift past it.
+      return (static_cast<size_t>(k.source) * 0x9E3779B1u) ^ (static_cast<size_t>(k.side) << 2) ^
+             (k.tall ? 1u : 0u) ^ (k.window ? 2u : 0u);
     }
   };
 

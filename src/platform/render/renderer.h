@@ -60,9 +60,11 @@ class Renderer {
   void releaseTextures();
 
   // A picture drawn like a sprite: `mode` lays it out over `drawnSize` (local units, centred), with
-  // slice borders taken as shares of `basis`.
+  // slice borders taken as shares of `basis`. `fromShownPart`: a big picture of which much less
+  // is on the canvas may be rasterised only where it shows (for pictures that stay put, like a
+  // screen's background wider than the screen; what pans would soon need the whole).
   void drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX, bool flipY,
-                   const Affine2& toOutput, Color color);
+                   const Affine2& toOutput, Color color, bool fromShownPart = false);
   // Where the passes that draw through this renderer send their meshes and count what they drew.
   MeshPainter& painter() { return painter_; }
   RenderStats& frameStats() { return stats_; }
@@ -88,6 +90,7 @@ class Renderer {
   void gatherQuads(Engine& engine, const Camera& camera, const Affine2& worldToOutput);
   void drawWorldItem(const WorldItem& item);
   bool visible(Vec2 halfSize, const Affine2& toOutput) const;
+  PictureWindow shownPart(Vec2 drawnSize, const Affine2& toOutput) const;
 
   SdlLibraries libraries_;
   SDL_Renderer* target_;

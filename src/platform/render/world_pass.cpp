@@ -90,11 +90,29 @@ void Renderer::drawWorldItem(const WorldItem& item) {
               s.finalColor());
 }
 
+// The part of a simple, unturned picture that lies on the canvas, in picture coordinates.
+PictureWindow Renderer::shownPart(Vec2 drawnSize, const Affine2& toOutput) const {
+  if (!toOutput.axisAligned()) return {};
+  Vec2 topLeft = toOutput.apply({-drawnSize.x * 0.5f, drawnSize.y * 0.5f});
+  Vec2 bottomRight = toOutput.apply({drawnSize.x * 0.5f, -drawnSize.y * 0.5f});
+  float width = bottomRight.x - topLeft.x, height = bottomRight.y - topLeft.y;
+  if (!(std::fabs(width) >= 1) || !(std::fabs(height) >= 1)) return {};
+  float left = box_.offset.x, top = box_.offset.y;
+  float right = left + box_.canvasWidth(), bottom = top + box_.canvasHeight();
+  float u0 = (left - topLeft.x) / width, u1 = (right - topLeft.x) / width;
+  float v0 = (top - topLeft.y) / height, v1 = (bottom - topLeft.y) / height;
+  PictureWindow shows{{std::clamp(std::min(u0, u1), 0.0f, 1.0f), std::clamp(std::min(v0, v1), 0.0f, 1.0f)},
+                      {std::clamp(std::max(u0, u1), 0.0f, 1.0f), std::clamp(std::max(v0, v1), 0.0f, 1.0f)}};
+  return shows;
+}
+
 void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX,
-                           bool flipY, const Affine2& toOutput, Color color) {
+                           bool flipY, const Affine2& toOutput, Color color, bool fromShownPart) {
   Vec2 span = pictureSpan(mode, drawnSize, basis);
+  bool windowed = fromShownPart && mode == DrawMode::Simple && !flipX && !flipY;
   PictureTexture texture =
-      pictures_.get(sprite.picture, {span.x * toOutput.scaleX(), span.y * toOutput.scaleY()});
+      pictures_.get(sprite.picture, {span.x * toOutput.scaleX(), span.y * toOutput.scaleY()},
+                    windowed ? shownPart(drawnSize, toOutput) : PictureWindow{});
   if (!texture.texture) return;
   if (texture.placeholder) {
     // The stand-in keeps the sprite's place and fade, not its tint: it should look missing.
@@ -104,6 +122,14 @@ void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, 
     return;
   }
   buildSpriteMesh(mode, drawnSize, sprite, basis, mesh_);
+  if (!texture.window.whole() && mesh_.size() == 1) {
+    // Only a window of the picture was rasterised: draw just that part, where it lies in the whole.
+    MeshQuad& q = mesh_.front();
+    const PictureWindow& w = texture.window;
+    Vec2 size = q.max - q.min;
+    q = MeshQuad{{q.min.x + w.min.x * size.x, q.max.y - w.max.y * size.y},
+                 {q.min.x + w.max.x * size.x, q.max.y - w.min.y * size.y}};
+  }
   flipMesh(mesh_, flipX, flipY);
   painter_.paint(texture.texture, mesh_, toOutput, color);
 }

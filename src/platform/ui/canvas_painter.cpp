@@ -81,7 +81,8 @@ void drawImage(Renderer& renderer, const Image& image, const Affine2& toOutput, 
   // default unit size takes the picture's own size, which is what its art was drawn at.
   Vec2 basis = image.sprite.size;
   if (basis.x <= 1 && basis.y <= 1 && natural.x > 0) basis = natural;
-  renderer.drawPicture(image.sprite, image.drawMode, size, basis, false, false, toOutput, color);
+  // A screen's picture stays where it is laid out, so a big one may be rasterised where it shows.
+  renderer.drawPicture(image.sprite, image.drawMode, size, basis, false, false, toOutput, color, true);
 }
 
 void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {

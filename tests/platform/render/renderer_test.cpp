@@ -625,6 +625,34 @@ TEST_F(CanvasTest, AnImageThatPreservesAspectFitsItsPictureInsideItsRectangle) {
   expectColour(scene, {{600, 340}, {600, 460}}, kSky);
 }
 
+// A background far wider than the screen (red left third, green middle, blue right third) is
+// rasterised only where it shows; moved so its blue end shows, it is drawn whole and right.
+TEST_F(CanvasTest, AWideBackgroundIsRasterisedWhereItShowsAndWholeOnceMoreShows) {
+  scene.folder.write(
+      "art/wide.svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3600\" height=\"800\" viewBox=\"0 0 3600 800\">"
+      "<rect width=\"1200\" height=\"800\" fill=\"#ff0000\"/>"
+      "<rect x=\"1200\" width=\"1200\" height=\"800\" fill=\"#00ff00\"/>"
+      "<rect x=\"2400\" width=\"1200\" height=\"800\" fill=\"#0000ff\"/></svg>");
+  Image& wide = image("Wide", {0, 0}, {3600, 800});
+  wide.sprite.picture = "art/wide.svg";
+  PictureCache& pictures = scene.backend.renderer().pictures();
+  scene.draw();
+  expectColour(scene, {{1, 400}, {600, 400}, {1198, 400}}, kGreen);
+  PictureTexture shown = pictures.get("art/wide.svg", {3600, 800}, {{0.34f, 0}, {0.66f, 1}});
+  EXPECT_LT(shown.width, 1300);  // the middle third and a margin, not 3600
+  EXPECT_FALSE(shown.window.whole());
+  int rasters = pictures.rasterisations();
+  scene.draw();
+  EXPECT_EQ(pictures.rasterisations(), rasters);      // the same part shows: reused
+  wide.gameObject().setLocalPosition({-1000, 0, 0});  // green up to screen x 200, then blue
+  scene.draw();
+  expectColour(scene, {{10, 400}, {190, 400}}, kGreen);
+  expectColour(scene, {{210, 400}, {1190, 400}}, kBlue);
+  EXPECT_EQ(pictures.rasterisations(), rasters + 1);
+  EXPECT_TRUE(pictures.get("art/wide.svg", {3600, 800}, {{0.34f, 0}, {0.66f, 1}}).window.whole());
+}
+
 TEST_F(CanvasTest, CanvasesDrawOverTheWorldAndLaterSiblingsOverEarlierOnes) {
   scene.sprite("art/blue.svg", {0, 0, -5}, {4, 4}).sortingOrder = 100;
   image("Under", {0, 0}, {200, 200}).color = kRed;

@@ -1,6 +1,10 @@
 #include "platform/render/svg_size.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <optional>
 #include <string>
@@ -51,5 +55,85 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"AnotherElementWhoseNameStartsWithSvg", R"(<svgfont width="5" height="5"/>)", std::nullopt},
         SizeCase{"Empty", "", std::nullopt}),
     [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+std::span<const unsigned char> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
+struct RootCase {
+  std::string name;
+  std::string svg;
+  bool plain;
+};
+
+class PlainSvgRoot : public ::testing::TestWithParam<RootCase> {};
+
+TEST_P(PlainSvgRoot, IsReadOnlyWhenAPartOfThePictureCanBeCutOut) {
+  EXPECT_EQ(plainSvgRoot(bytesOf(GetParam().svg)).has_value(), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainSvgRoot,
+    ::testing::Values(
+        RootCase{"SizeAndViewBox", R"(<svg width="1920" height="800" viewBox="0 0 1920 800">)", true},
+        RootCase{"SizeOnly", R"(<svg width="300" height="200">)", true},
+        RootCase{"ViewBoxScaledAndMoved", R"(<svg width="200" height="100" viewBox="-10 5 20 10">)", true},
+        RootCase{"NoSize", R"(<svg viewBox="0 0 300 150">)", false},
+        RootCase{"Units", R"(<svg width="10cm" height="5cm">)", false},
+        RootCase{"OtherProportions", R"(<svg width="200" height="200" viewBox="0 0 20 10">)", false},
+        RootCase{"AspectRule", R"(<svg width="20" height="10" preserveAspectRatio="none">)", false},
+        RootCase{"NoSvg", "<html></html>", false}),
+    [](const auto& info) { return info.param.name; });
+
+// Every pixel of the window, rasterised from the narrowed file, is the pixel the whole picture's
+// raster has at that place (give or take one step of a channel), except within a few pixels of
+// the window's edges, where a shape crossing the edge is cut by the rasteriser's own clipping:
+// the picture cache rasterises that many pixels more on each side than will show.
+TEST(SvgWindow, RasterisesThePartAsTheWholeHasItThere) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="-20 10 200 100">)"
+      R"(<circle cx="60" cy="60" r="37" fill="#d04a70" stroke="#3a2020" stroke-width="3"/>)"
+      R"(<path d="M-20 100 L180 20" stroke="#2080c0" stroke-width="5"/>)"
+      R"(<rect x="100" y="30" width="50" height="50" rx="9" fill="#f0c030"/></svg>)";
+  auto root = plainSvgRoot(bytesOf(svg));
+  ASSERT_TRUE(root.has_value());
+  // Drawn at 1.5 times its size: the whole is 600 x 300, the window 240 x 130 from (170, 90).
+  auto raster = [](const std::string& text, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+  };
+  SDL_Surface* whole = raster(svg, 600, 301);
+  const float scale = 1.5f;
+  std::string cut = svgWindow(bytesOf(svg), *root, {170 / scale, 90 / scale}, {240 / scale, 130 / scale});
+  SDL_Surface* part = raster(cut, 240, 130);
+  ASSERT_NE(whole, nullptr);
+  ASSERT_NE(part, nullptr);
+  ASSERT_EQ(whole->w, 600);
+  ASSERT_EQ(part->w, 240);
+  ASSERT_EQ(part->h, 130);
+  int off = 0, inked = 0, worst = 0;
+  const int margin = 8;
+  for (int y = margin; y < part->h - margin; ++y) {
+    for (int x = margin; x < part->w - margin; ++x) {
+      auto* a = static_cast<const Uint8*>(whole->pixels) + (y + 90) * whole->pitch + (x + 170) * 4;
+      auto* b = static_cast<const Uint8*>(part->pixels) + y * part->pitch + x * 4;
+      for (int c = 0; c < 4; ++c) {
+        off += std::abs(a[c] - b[c]) > 1 ? 1 : 0;
+        worst = std::max(worst, std::abs(a[c] - b[c]));
+      }
+      inked += a[3] > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(off, 0) << "worst " << worst;
+  EXPECT_GT(inked, 15000);  // the window holds the circle, the line and the square
+  SDL_FreeSurface(whole);
+  SDL_FreeSurface(part);
+}
 
 }  // namespace
