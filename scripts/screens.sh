@@ -104,7 +104,9 @@ shoot_all() {
   cp "$run/sloppy-frames/lose.png" "$frames/lose.png" 2>/dev/null || echo "screens: the sloppy round at $size showed no lose" >&2
   impatient "$frames/impatient.png" "$size" "$run"
   # A customer who leaves in a huff: an order taken and left to run out at the stations.
-  printf 'wait 9\ntap Customer3_4\nwait 60.4\nshot %s\nquit\n' "$frames/angry.png" >"$run/angry.txt"
+  # The player looks at that customer first (two drags pan the view 10.8 to the left).
+  printf 'wait 8\ndrag-world 0 -2.2 5.4 -2.2 14\nwait 0.5\ndrag-world 0 -2.2 5.4 -2.2 14\nwait 0.5\ntap Customer3_4\nwait 60.4\nshot %s\nquit\n' \
+    "$frames/angry.png" >"$run/angry.txt"
   play --size "$size" --scene 2 --level 3 --data-dir "$run/angry" --script "$run/angry.txt"
   # The pause panel over a level in play.
   printf 'wait 6\nkey pause\nwait 1\nshot %s\nquit\n' "$frames/pause.png" >"$run/pause.txt"

@@ -129,10 +129,11 @@ void buildHintPopUp(World& world, GameObject& canvas, TimeManaging& level) {
   level.OrderPop = popUp;
 }
 
-// Under the top bar: why the stations closed when an order's countdown ran out while it was
-// being made. Active and invisible until shown.
+// Why the stations closed when an order's countdown ran out while it was being made: over the
+// counter front, clear of the customers' faces and bubbles (under the top bar it hid the bubbles
+// of the customers left waiting). Active and invisible until shown.
 void buildLeaveNotice(World& world, GameObject& canvas) {
-  GameObject& note = menu::addImage(world, canvas, "LeaveNotice", "panel_small", {0, 250}, {660, 84});
+  GameObject& note = menu::addImage(world, canvas, "LeaveNotice", "panel_small", {0, -262}, {660, 84});
   menu::LabelStyle text;
   text.fontSize = 32;
   text.size = {620, 56};

@@ -11,7 +11,7 @@ from svg_kit import (SCREEN_STYLE, circle, darker, el, ellipse, group, linear_gr
                      poly_d, rounded_poly_d, rounded_rect_d, save, shadow, stroke_line, stroke_path,
                      sunburst)
 from ui_motifs import (awning, cherry, cloud, coin, cone_icecream, flag, glove_hand, hill,
-                       milkshake, popsicle, scoop, sparkle_d, sprinkles, star, sun, sundae,
+                       milkshake, popsicle, sparkle_d, sprinkles, star, sun, sundae,
                        tap_rings, tree)
 
 
@@ -372,25 +372,26 @@ def task_popup():
 
 
 def mini_bubble(bx, by, s, tip):
-    """A small order bubble with four treat pictures; box at (bx, by), tail towards `tip`."""
-    bw, bh = 150 * s, 118 * s
+    """A small order bubble laid out as the game's: the ice cream, a column of topping over chunk,
+    the countdown bar; box at (bx, by), tail towards `tip`."""
+    bw, bh = 170 * s, 124 * s
     r = 22 * s
     tx, ty = tip
     d = (f"M{bx + r} {by} H{bx + bw - r} A{r} {r} 0 0 1 {bx + bw} {by + r} V{by + bh - r} "
          f"A{r} {r} 0 0 1 {bx + bw - r} {by + bh} H{bx + r + 40 * s} L{tx} {ty} "
          f"L{bx + r + 8 * s} {by + bh} "
          f"H{bx + r} A{r} {r} 0 0 1 {bx} {by + bh - r} V{by + r} A{r} {r} 0 0 1 {bx + r} {by} Z")
-    cx1, cx2 = bx + bw * 0.28, bx + bw * 0.72
-    cy1, cy2 = by + bh * 0.3, by + bh * 0.74
+    column = bx + 106 * s
+    bar_x, bar_top, bar_h = bx + 140 * s, by + 16 * s, 92 * s
     return group([
         path(d, PANEL, 4),
-        group([cone_icecream(0, 0, 22 * s / 0.9, 26 * s / 0.9, [], topper=None)],
-              transform=f"translate({cx1:.1f} {cy1 - 12 * s:.1f})"),
-        scoop(cx2, cy1 + 2 * s, 17 * s, CREAMS["strawberry"], drips=False),
-        group([circle(cx1 - 8 * s, cy2, 6 * s, "#e8333f", 3), circle(cx1 + 6 * s, cy2 - 3 * s,
-                                                                     6 * s, "#e8333f", 3)]),
-        group([path(rounded_rect_d(cx2 - 14 * s, cy2 - 10 * s, 12 * s, 12 * s, 3 * s), "#8a5a3c", 3),
-               path(rounded_rect_d(cx2 + 2 * s, cy2 - 4 * s, 12 * s, 12 * s, 3 * s), "#8a5a3c", 3)]),
+        cone_icecream(bx + 52 * s, by + 60 * s, 42 * s, 54 * s, ["strawberry"], topper=None),
+        cherry(column - 2 * s, by + 44 * s, 12 * s),
+        group([path(rounded_rect_d(column - 18 * s, by + 76 * s, 17 * s, 17 * s, 4 * s), "#8a5a3c", 3),
+               path(rounded_rect_d(column + 1 * s, by + 86 * s, 17 * s, 17 * s, 4 * s), "#8a5a3c", 3)]),
+        el("path", d=rounded_rect_d(bar_x, bar_top, 12 * s, bar_h, 6 * s), fill=OUTLINE, fill_opacity=0.6),
+        el("path", d=rounded_rect_d(bar_x + 2 * s, bar_top + bar_h * 0.3, 8 * s, bar_h * 0.7 - 2 * s, 4 * s),
+           fill=GO),
     ])
 
 
