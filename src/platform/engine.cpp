@@ -114,9 +114,10 @@ void Engine::step(float unscaledDelta) {
 }
 
 namespace {
-// Every entry names a Behaviour: only behaviours join that family or the first-frame list.
-Behaviour* behaviourOf(const ComponentHandle& handle) {
-  return static_cast<Behaviour*>(handle.getBase());
+// Every entry names a Behaviour of this world: only behaviours join that family or the
+// first-frame list.
+Behaviour* behaviourOf(const World& world, const ComponentHandle& handle) {
+  return static_cast<Behaviour*>(world.resolveComponent(handle.index(), handle.generation()));
 }
 // An object marked for destruction stays until the end of the frame, but nothing of it acts in
 // the meantime: a hook run then could take an order from a customer that is on its way out.
@@ -130,7 +131,7 @@ bool runsThisFrame(const Behaviour& b) {
 void Engine::runFirstFrameHooks() {
   hookSnapshot_.assign(world_.firstFrameWaiting().begin(), world_.firstFrameWaiting().end());
   for (const ComponentHandle& handle : hookSnapshot_) {
-    Behaviour* b = behaviourOf(handle);
+    Behaviour* b = behaviourOf(world_, handle);
     if (!b || b->firstFrameCalled() || !runsThisFrame(*b)) continue;
     if (b->createdFrame_ >= clock_.frameCount()) continue;  // created during this frame
     b->firstFrameCalled_ = true;
@@ -142,9 +143,9 @@ void Engine::runFirstFrameHooks() {
 void Engine::runUpdateHooks() {
   hookSnapshot_.clear();
   for (Component* c : world_.family(ComponentFamily::Behaviour))
-    if (c) hookSnapshot_.emplace_back(c);
+    if (c) hookSnapshot_.emplace_back(&world_, c->slotIndex(), c->slotGeneration());
   for (const ComponentHandle& handle : hookSnapshot_) {
-    Behaviour* b = behaviourOf(handle);
+    Behaviour* b = behaviourOf(world_, handle);
     if (!b || !b->firstFrameCalled() || !runsThisFrame(*b)) continue;
     b->onUpdate();
   }

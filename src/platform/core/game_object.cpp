@@ -28,11 +28,9 @@ void GameObject::setTag(std::string tag) {
   world_->tags_.add(tag_, *this);
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (!activeKnown_) {
-    activeInHierarchy_ = active_ && !template_ && (!parent_ || parent_->activeInHierarchy());
-    activeKnown_ = true;
-  }
+bool GameObject::workOutActiveInHierarchy() const {
+  activeInHierarchy_ = active_ && !template_ && (!parent_ || parent_->activeInHierarchy());
+  activeKnown_ = true;
   return activeInHierarchy_;
 }
 
@@ -147,6 +145,7 @@ const GameObject::WorldTransform& GameObject::worldTransform() const {
     w.scale = localScale_;
   }
   w.inverseKnown = false;
+  ++w.count;
   transformStale_ = false;
   return w;
 }

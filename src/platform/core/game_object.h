@@ -41,7 +41,7 @@ class GameObject {
 
   bool activeSelf() const { return active_; }
   // Active itself and every ancestor active; templates and their parts never are.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeKnown_ ? activeInHierarchy_ : workOutActiveInHierarchy(); }
   void setActive(bool active);
   bool isTemplate() const;
   bool destroyPending() const { return destroyPending_; }
@@ -84,6 +84,9 @@ class GameObject {
   Vec3 lossyScale() const { return worldTransform().scale; }
   Affine localToWorld() const { return worldTransform().matrix; }
   Affine worldToLocal() const;
+  // Counts the times this object's world transform was worked out anew (it may come out the
+  // same): whatever was derived from it at one count still holds while the count stays.
+  uint64_t worldTransformCount() const { return worldTransform().count; }
 
   // Components.
   template <class T, class... Args>
@@ -151,6 +154,7 @@ class GameObject {
     Vec3 scale{1, 1, 1};
     Affine inverse;
     bool inverseKnown = false;
+    uint64_t count = 0;
   };
   const WorldTransform& worldTransform() const;
   void setLocal(Vec3& value, Vec3 to) {
@@ -161,6 +165,7 @@ class GameObject {
   }
   // Forgets the world transform of this object and everything below it.
   void transformChanged();
+  bool workOutActiveInHierarchy() const;
   // Forgets whether this object and everything below it is active in the hierarchy.
   void activenessChanged();
   // Components were added or one is going: remembered lookups no longer hold.

@@ -67,13 +67,6 @@ GameObject* World::resolve(uint32_t index, uint32_t generation) const {
   return slot.object.get();
 }
 
-Component* World::resolveComponent(uint32_t index, uint32_t generation) const {
-  if (index >= components_.size()) return nullptr;
-  const auto& slot = components_[index];
-  if (!slot.component || slot.generation != generation) return nullptr;
-  return slot.component;
-}
-
 GameObject* World::find(std::string_view name) const {
   for (GameObject* o : names_.under(name))
     if (o->activeInHierarchy()) return o;

@@ -52,7 +52,11 @@ class World {
   GameObject& copy(const GameObject& original, const CopyPlacement& placement = {});
 
   GameObject* resolve(uint32_t index, uint32_t generation) const;
-  Component* resolveComponent(uint32_t index, uint32_t generation) const;
+  Component* resolveComponent(uint32_t index, uint32_t generation) const {
+    if (index >= components_.size()) return nullptr;
+    const ComponentSlot& slot = components_[index];
+    return slot.generation == generation ? slot.component : nullptr;
+  }
 
   // Lookups see active objects only, in creation order.
   GameObject* find(std::string_view name) const;

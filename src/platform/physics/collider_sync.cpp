@@ -55,14 +55,16 @@ void PhysicsBackend::syncCollider(Collider2D& collider) {
     if (it == bodies_.end()) return;
     ownerBody = &it->second;
   }
-  Pose frame = ownerBody ? ownerBody->objectPose : poseOf(collider.gameObject());
+  auto known = colliders_.find(keyOf(collider));
+  Pose frame =
+      ownerBody ? ownerBody->objectPose
+                : followerPose(collider.gameObject(), known == colliders_.end() ? nullptr : &known->second);
   if (!frame.finite()) {
     warnOnce(collider, "has a transform that is not a finite number; it is left out of the simulation");
     return;
   }
   ColliderRecord::ShapeInputs inputs{collider.localOutline(), collider.offset,
                                      collider.gameObject().localToWorld(), frame};
-  auto known = colliders_.find(keyOf(collider));
   if (known != colliders_.end() && known->second.owner == ComponentHandle(owner) &&
       known->second.builtFrom == inputs) {
     // Nothing the shape depends on changed since the last step: only the surface may have.
@@ -87,6 +89,18 @@ void PhysicsBackend::syncCollider(Collider2D& collider) {
   if (it != colliders_.end()) updateCollider(record, collider, frame, shape);
   record.builtFrom = std::move(inputs);
   record.seen = syncCount_;
+  if (!owner) followerPose(collider.gameObject(), &record);  // remembered from the start
+}
+
+Pose PhysicsBackend::followerPose(const GameObject& object, ColliderRecord* known) {
+  uint64_t count = object.worldTransformCount();
+  if (known && known->objectPoseCount == count) return known->objectPose;
+  Pose pose = poseOf(object);
+  if (known) {
+    known->objectPose = pose;
+    known->objectPoseCount = count;
+  }
+  return pose;
 }
 
 ColliderRecord& PhysicsBackend::createCollider(Collider2D& collider, Rigidbody2D* owner,

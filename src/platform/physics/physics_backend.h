@@ -54,6 +54,10 @@ struct ColliderRecord {
   b2Fixture* fixture = nullptr;
   bool ownsBody = false;
   Pose followedPose;  // followers: where their body was last put
+  // Followers: their object's pose as poseOf gave it, and the object's world transform count
+  // then; while the count stays the pose needs no quaternion turn or arc tangent.
+  Pose objectPose;
+  uint64_t objectPoseCount = 0;
   std::vector<b2Vec2> corners;
   float density = 1;
   uint64_t seen = 0;
@@ -122,6 +126,7 @@ class PhysicsBackend {
   // collider_sync.cpp
   void syncColliders();
   void syncCollider(Collider2D& collider);
+  Pose followerPose(const GameObject& object, ColliderRecord* known);
   ColliderRecord& createCollider(Collider2D& collider, Rigidbody2D* owner, BodyRecord* ownerBody,
                                  const Pose& frame, const ConvexShape& shape);
   void updateCollider(ColliderRecord& record, Collider2D& collider, const Pose& frame,

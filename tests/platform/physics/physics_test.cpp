@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -59,6 +62,70 @@ TEST_F(PhysicsTest, PlainColliderMovedThroughItsParentOrResizedIsMetWhereItNowIs
   board.size = {1, 1};
   steps(60);
   EXPECT_LT(y(piece), kRestY - 2);
+}
+
+// A plain collider's own static body follows its object; the pose it is put at is remembered
+// while the object's world transform stays, so every way of moving the object must reach it.
+TEST_F(PhysicsTest, PlainCollidersBodyStandsWhereItsObjectStandsHoweverItMoved) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& board, GameObject& shelf, GameObject& cart)> move;
+  };
+  const Case cases[] = {
+      {"not moved", [](GameObject&, GameObject&, GameObject&) {}},
+      {"moved itself",
+       [](GameObject& b, GameObject&, GameObject&) {
+         b.setLocalPosition({2, 1, 0});
+       }},
+      {"turned itself",
+       [](GameObject& b, GameObject&, GameObject&) {
+         b.setLocalEulerAngles({0, 0, 30});
+       }},
+      {"parent moved",
+       [](GameObject&, GameObject& s, GameObject&) {
+         s.setLocalPosition({-3, 2, 0});
+       }},
+      {"parent turned",
+       [](GameObject&, GameObject& s, GameObject&) {
+         s.setLocalEulerAngles({0, 0, -45});
+       }},
+      {"parent scaled",
+       [](GameObject&, GameObject& s, GameObject&) {
+         s.setLocalScale({2, 2, 1});
+       }},
+      {"placed in the world",
+       [](GameObject& b, GameObject&, GameObject&) {
+         b.setPosition({4, 4, 0});
+       }},
+      {"moved to another parent, local kept",
+       [](GameObject& b, GameObject&, GameObject& c) { b.setParent(&c, false); }},
+      {"moved back and forth in one frame",
+       [](GameObject&, GameObject& s, GameObject&) {
+         s.setLocalPosition({1, 1, 0});
+         s.setLocalPosition({0, 0, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& shelf = world.create("shelf");
+    GameObject& cart = world.create("cart");
+    cart.setLocalPosition({5, -2, 0});
+    cart.setLocalEulerAngles({0, 0, 90});
+    BoxCollider2D& board = addBox("board", {0.5f, 0}, {2, 1}, std::nullopt);
+    board.gameObject().setParent(&shelf);
+    steps(2);
+    c.move(board.gameObject(), shelf, cart);
+    steps(2);
+    ASSERT_NE(board.backendFixture, nullptr);
+    const b2Body& body = *static_cast<b2Fixture*>(board.backendFixture)->GetBody();
+    Vec3 at = board.gameObject().position();
+    Vec3 xAxis = board.gameObject().rotation().rotate({1, 0, 0});
+    EXPECT_NEAR(body.GetPosition().x, at.x, 1e-5f);
+    EXPECT_NEAR(body.GetPosition().y, at.y, 1e-5f);
+    EXPECT_NEAR(body.GetAngle(), std::atan2(xAxis.y, xAxis.x), 1e-5f);
+    for (GameObject* root : world.roots()) root->destroy();
+    step();
+  }
 }
 
 TEST_F(PhysicsTest, TiltedPieceTipsOverAndLandsFlatWithItsTurnWrittenBack) {
