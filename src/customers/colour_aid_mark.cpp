@@ -17,8 +17,10 @@ std::string_view pictureOf(const engine::GameObject& object) {
 }
 
 void showPicture(engine::GameObject& object, const std::string& picture) {
-  if (auto* image = object.get<engine::Image>()) image->sprite.picture = picture;
-  if (auto* sprite = object.get<engine::SpriteRenderer>()) sprite->sprite.picture = picture;
+  if (auto* image = object.get<engine::Image>(); image && image->sprite.picture != picture)
+    image->sprite.picture = picture;
+  if (auto* sprite = object.get<engine::SpriteRenderer>(); sprite && sprite->sprite.picture != picture)
+    sprite->sprite.picture = picture;
 }
 
 bool startsWith(std::string_view text, std::string_view start) {
@@ -56,9 +58,13 @@ std::string colourAidMarkPicture(int cream) {
 void ColourAidMark::refresh() {
   engine::GameObject* shown = mark.get();
   if (!shown) return;
-  std::string picture = colourAidMarkPicture(creamShownBy(pictureOf(gameObject())));
-  bool on = !picture.empty() && colourAidOn(engine().settings());
-  if (on) showPicture(*shown, picture);
+  std::string_view showing = pictureOf(gameObject());
+  if (showing != seenPicture_) {
+    seenPicture_ = showing;
+    markPicture_ = colourAidMarkPicture(creamShownBy(showing));
+  }
+  bool on = !markPicture_.empty() && colourAidOn(engine().settings());
+  if (on) showPicture(*shown, markPicture_);
   if (shown->activeSelf() != on) shown->setActive(on);
 }
 

@@ -24,6 +24,11 @@ class ColourAidMark : public engine::Cloneable<ColourAidMark, engine::Behaviour>
 
  private:
   void refresh();
+
+  // The picture last seen on the object and the mark it calls for, so a picture that stays (as
+  // nearly all do, nearly every frame) is not taken apart again.
+  std::string seenPicture_;
+  std::string markPicture_;
 };
 
 // The cream kind (1 to 6) a picture shows ("art/tub_mint.svg", "art/cream_cup_small_mango.svg",

@@ -36,13 +36,21 @@ std::optional<engine::Vec2> pressPointOf(engine::Engine& engine, engine::GameObj
   return p;
 }
 
-std::vector<engine::GameObject*> pressableButtons(engine::Engine& engine) {
-  std::vector<engine::GameObject*> found;
+std::vector<PressPoint> pressPointsOfButtons(engine::Engine& engine) {
+  std::vector<PressPoint> found;
   const auto& buttons = engine.world().family(engine::ComponentFamily::Button);
   for (size_t i = 0; i < buttons.size(); ++i) {
     auto* button = static_cast<engine::Button*>(buttons[i]);
-    if (button && pressPointOf(engine, button->gameObject())) found.push_back(&button->gameObject());
+    if (!button) continue;
+    if (std::optional<engine::Vec2> at = pressPointOf(engine, button->gameObject()))
+      found.push_back({&button->gameObject(), *at});
   }
+  return found;
+}
+
+std::vector<engine::GameObject*> pressableButtons(engine::Engine& engine) {
+  std::vector<engine::GameObject*> found;
+  for (const PressPoint& p : pressPointsOfButtons(engine)) found.push_back(p.button);
   return found;
 }
 

@@ -30,6 +30,13 @@ std::optional<engine::Vec2> pressPointOf(engine::Engine& engine, engine::GameObj
 
 // Every button that a press would click right now, in the order they were made.
 std::vector<engine::GameObject*> pressableButtons(engine::Engine& engine);
+// The same buttons with their press points (each worked out once: finding what lies on top at
+// a point walks every element of every canvas).
+struct PressPoint {
+  engine::GameObject* button = nullptr;
+  engine::Vec2 at;
+};
+std::vector<PressPoint> pressPointsOfButtons(engine::Engine& engine);
 
 // The active object of that name, if it can be pressed (see pressPointOf).
 std::optional<engine::Vec2> pressPointOf(engine::Engine& engine, std::string_view name);

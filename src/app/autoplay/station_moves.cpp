@@ -45,11 +45,11 @@ std::optional<PictureKind> kindOfControl(GameObject& button) {
 
 std::vector<Control> settledControls(PlayContext& c) {
   std::vector<Control> controls;
-  for (GameObject* button : pressableButtons(c.engine)) {
-    if (!partOfAStation(*button)) continue;
-    std::optional<engine::Vec2> at = pressPointOf(c.engine, *button);
-    if (!at || c.steadiness.stillFrames(*button, *at, c.frame) < kSettledFrames) continue;
-    controls.push_back({button, kindOfControl(*button)});
+  for (const PressPoint& pressable : pressPointsOfButtons(c.engine)) {
+    GameObject& button = *pressable.button;
+    if (!partOfAStation(button) || c.steadiness.stillFrames(button, pressable.at, c.frame) < kSettledFrames)
+      continue;
+    controls.push_back({&button, kindOfControl(button)});
   }
   return controls;
 }

@@ -12,8 +12,10 @@ namespace {
 constexpr float kPressInSeconds = 0.03f;
 constexpr float kPressOutSeconds = 0.06f;
 
-// An exponential approach eases out in both directions and never overshoots.
+// An exponential approach eases out in both directions and never overshoots. A button at rest
+// (most of them, every frame) is already there.
 float approach(float value, float target, float timeConstant, float dt) {
+  if (value == target && dt >= 0) return target;
   float next = target + (value - target) * std::exp(-dt / timeConstant);
   return std::fabs(next - target) < 0.01f ? target : next;
 }
