@@ -9,7 +9,7 @@ packages=(
   fonts-quicksand fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  zlib1g-dev
+  libdeflate-dev
   xvfb xauth python3
 )
 

@@ -1,7 +1,7 @@
 #include "platform/backend/png_writer.h"
 
 #include <SDL.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <array>
 #include <cerrno>
@@ -15,25 +15,33 @@ namespace engine {
 
 namespace {
 
-void appendBigEndian(std::vector<unsigned char>& out, uint32_t value) {
+using Bytes = std::vector<unsigned char>;
+
+void appendBigEndian(Bytes& out, uint32_t value) {
   out.push_back(static_cast<unsigned char>(value >> 24));
   out.push_back(static_cast<unsigned char>(value >> 16));
   out.push_back(static_cast<unsigned char>(value >> 8));
   out.push_back(static_cast<unsigned char>(value));
 }
 
-// A chunk: length, type, data, and the CRC of type and data.
-void appendChunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data, size_t size) {
-  appendBigEndian(out, static_cast<uint32_t>(size));
-  size_t typeAt = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data, data + size);
-  uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(4 + size));
-  appendBigEndian(out, static_cast<uint32_t>(crc));
+// A chunk's frame: its length and type before the data, the CRC of type and data after it. The
+// data itself is written from where it lies, so the packed pixels are never copied.
+struct ChunkFrame {
+  Bytes head, tail;
+};
+
+ChunkFrame chunkFrame(const char* type, const unsigned char* data, size_t size) {
+  ChunkFrame frame;
+  appendBigEndian(frame.head, static_cast<uint32_t>(size));
+  frame.head.insert(frame.head.end(), type, type + 4);
+  uint32_t crc = libdeflate_crc32(0, type, 4);
+  if (size > 0) crc = libdeflate_crc32(crc, data, size);
+  appendBigEndian(frame.tail, crc);
+  return frame;
 }
 
-std::vector<unsigned char> header(int width, int height) {
-  std::vector<unsigned char> ihdr;
+Bytes header(int width, int height) {
+  Bytes ihdr;
   appendBigEndian(ihdr, static_cast<uint32_t>(width));
   appendBigEndian(ihdr, static_cast<uint32_t>(height));
   // 8 bits per channel, colour with alpha, deflate, adaptive filtering, not interlaced.
@@ -41,58 +49,77 @@ std::vector<unsigned char> header(int width, int height) {
   return ihdr;
 }
 
-// The rows as PNG wants them: each behind its filter byte (0, none), deflated.
-bool deflateRows(const SDL_Surface& rgba, std::vector<unsigned char>& out, std::string& why) {
-  z_stream stream{};
-  if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) {
-    why = "cannot start zlib";
+// The rows as PNG wants them: each behind its filter byte (0, none), in RGBA order (R, G, B, A in
+// memory whatever the machine's byte order), converted straight into place.
+bool unfilteredRows(const SDL_Surface& surface, Bytes& rows, std::string& why) {
+  const size_t rowBytes = static_cast<size_t>(surface.w) * 4 + 1;
+  rows.resize(rowBytes * static_cast<size_t>(surface.h));
+  if (SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                        SDL_PIXELFORMAT_RGBA32, rows.data() + 1, static_cast<int>(rowBytes)) != 0) {
+    why = SDL_GetError();
     return false;
   }
-  const size_t rowBytes = static_cast<size_t>(rgba.w) * 4;
-  out.resize(deflateBound(&stream, static_cast<uLong>((rowBytes + 1) * static_cast<size_t>(rgba.h))));
-  stream.next_out = out.data();
-  stream.avail_out = static_cast<uInt>(out.size());
-  std::vector<unsigned char> row(rowBytes + 1, 0);
-  int status = Z_OK;
-  for (int y = 0; y < rgba.h && status == Z_OK; ++y) {
-    std::memcpy(row.data() + 1, static_cast<const unsigned char*>(rgba.pixels) + y * rgba.pitch, rowBytes);
-    stream.next_in = row.data();
-    stream.avail_in = static_cast<uInt>(row.size());
-    status = deflate(&stream, y + 1 == rgba.h ? Z_FINISH : Z_NO_FLUSH);
+  for (size_t at = 0; at < rows.size(); at += rowBytes) rows[at] = 0;
+  return true;
+}
+
+// Deflated at libdeflate's fastest level, which packs flat-coloured art smaller than zlib's
+// fastest and in about two thirds of its time; row filters make such art larger, not smaller.
+bool deflateRows(const Bytes& rows, Bytes& out, std::string& why) {
+  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> packer(
+      libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+  if (!packer) {
+    why = "cannot start the compressor";
+    return false;
   }
-  bool done = status == Z_STREAM_END;
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
-  if (!done) why = "zlib could not pack the pixels";
-  return done;
+  out.resize(libdeflate_zlib_compress_bound(packer.get(), rows.size()));
+  size_t packed = libdeflate_zlib_compress(packer.get(), rows.data(), rows.size(), out.data(), out.size());
+  if (packed == 0) {
+    why = "the compressor could not pack the pixels";
+    return false;
+  }
+  out.resize(packed);
+  return true;
+}
+
+bool writeAll(FILE* file, const unsigned char* data, size_t size) {
+  return size == 0 || std::fwrite(data, 1, size, file) == size;
 }
 
 }  // namespace
 
 bool writePngQuickly(SDL_Surface* surface, const std::string& path, std::string& why) {
-  // RGBA32 is R, G, B, A in memory whatever the machine's byte order: PNG's own layout.
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-      SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) {
-    why = SDL_GetError();
+  if (!surface || surface->w <= 0 || surface->h <= 0) {
+    why = "no pixels to write";
     return false;
   }
-  std::vector<unsigned char> pixels;
-  if (!deflateRows(*rgba, pixels, why)) return false;
+  Bytes pixels;
+  {
+    Bytes rows;
+    if (!unfilteredRows(*surface, rows, why) || !deflateRows(rows, pixels, why)) return false;
+  }
 
   static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  std::vector<unsigned char> png(kSignature.begin(), kSignature.end());
-  std::vector<unsigned char> ihdr = header(rgba->w, rgba->h);
-  appendChunk(png, "IHDR", ihdr.data(), ihdr.size());
-  appendChunk(png, "IDAT", pixels.data(), pixels.size());
-  appendChunk(png, "IEND", nullptr, 0);
+  Bytes ihdr = header(surface->w, surface->h);
+  struct Chunk {
+    const char* type;
+    const Bytes* data;
+  };
+  const Bytes none;
+  const std::array<Chunk, 3> chunks{{{"IHDR", &ihdr}, {"IDAT", &pixels}, {"IEND", &none}}};
 
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) {
     why = std::strerror(errno);
     return false;
   }
-  bool written = std::fwrite(png.data(), 1, png.size(), file.get()) == png.size();
+  bool written = writeAll(file.get(), kSignature.data(), kSignature.size());
+  for (const Chunk& chunk : chunks) {
+    ChunkFrame frame = chunkFrame(chunk.type, chunk.data->data(), chunk.data->size());
+    written = written && writeAll(file.get(), frame.head.data(), frame.head.size()) &&
+              writeAll(file.get(), chunk.data->data(), chunk.data->size()) &&
+              writeAll(file.get(), frame.tail.data(), frame.tail.size());
+  }
   written = std::fclose(file.release()) == 0 && written;
   if (!written) why = std::strerror(errno);
   return written;
