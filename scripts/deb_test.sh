@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(./scripts/package.sh | tail -1)
 echo "deb test: $(basename "$deb"): $(du -k "$deb" | cut -f1) KiB; depends on: $(dpkg-deb -f "$deb" Depends)"
+# The game opens SDL_mixer itself when it wants a sound device, so the package has to name it.
+dpkg-deb -f "$deb" Depends | grep -q libsdl2-mixer ||
+  { echo "deb test: the package does not depend on SDL_mixer, which the game opens for sound" >&2; exit 1; }
 if [ "$(id -u)" -ne 0 ]; then
   echo "deb test: not root, so the package is built but not installed" >&2
   exit 0

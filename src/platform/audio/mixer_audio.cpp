@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/quiet_stderr.h"
 #include "platform/log/log.h"
 
@@ -13,21 +14,24 @@ namespace engine {
 
 namespace {
 
-// SDL's audio and the mixer on the default device; false with the reason in `why`.
-bool openMixerDevice(std::string& why) {
+// SDL's audio and the mixer on the default device: the mixer's functions, or nullptr with the
+// reason in `why`.
+const MixerLibrary* openMixerDevice(std::string& why) {
   // The libraries' own messages while finding a device are silenced; the caller says the outcome.
   QuietStderr quiet;
+  const MixerLibrary* mix = mixerLibrary(why);
+  if (!mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
-    return false;
+    return nullptr;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (mix->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return nullptr;
   }
-  Mix_AllocateChannels(MixerAudio::kChannels);
-  return true;
+  mix->allocateChannels(MixerAudio::kChannels);
+  return mix;
 }
 
 }  // namespace
@@ -39,8 +43,11 @@ MixerAudio::MixerAudio(Log& log, const Clock& clock, AssetLoader& assets, Device
 
 std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, const Clock& clock, AssetLoader& assets,
                                              std::string& why) {
-  if (!openMixerDevice(why)) return nullptr;
-  return std::unique_ptr<MixerAudio>(new MixerAudio(log, clock, assets, Device::Open));
+  const MixerLibrary* mix = openMixerDevice(why);
+  if (!mix) return nullptr;
+  std::unique_ptr<MixerAudio> audio(new MixerAudio(log, clock, assets, Device::Open));
+  audio->mix_ = mix;
+  return audio;
 }
 
 std::unique_ptr<MixerAudio> MixerAudio::openLater(Log& log, const Clock& clock, AssetLoader& assets) {
@@ -50,7 +57,8 @@ std::unique_ptr<MixerAudio> MixerAudio::openLater(Log& log, const Clock& clock, 
 void MixerAudio::openDevice() {
   if (device_ != Device::NotYet) return;
   std::string why;
-  if (!openMixerDevice(why)) {
+  mix_ = openMixerDevice(why);
+  if (!mix_) {
     device_ = Device::None;
     waiting_.clear();
     log().info("audio: no sound device (" + why + "); playing silently");
@@ -61,15 +69,15 @@ void MixerAudio::openDevice() {
   waiting_.clear();
   for (const auto& [voice, w] : waiting) startOnChannel(voice, w.clip, w.loop, w.gain);
   // Held voices stay held on the device too.
-  if (paused()) Mix_Pause(-1);
+  if (paused()) mix_->pause(-1);
 }
 
 MixerAudio::~MixerAudio() {
   if (device_ != Device::Open) return;
-  Mix_HaltChannel(-1);
+  mix_->haltChannel(-1);
   for (auto& [clip, loaded] : chunks_)
-    if (loaded) Mix_FreeChunk(loaded);
-  Mix_CloseAudio();
+    if (loaded) mix_->freeChunk(loaded);
+  mix_->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -85,7 +93,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   if (file) {
     // The mixer decodes into a buffer of its own, so the file's bytes may go afterwards.
     SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
-    loaded = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    loaded = rw ? mix_->loadWav(rw, 1) : nullptr;
     if (!loaded)
       warnOnce(clip, "audio: cannot load '" + file->path + "' (" + Mix_GetError() + "); it stays silent");
   }
@@ -115,7 +123,7 @@ bool MixerAudio::startVoice(VoiceId voice, const std::string& clip, bool loop, f
 bool MixerAudio::startOnChannel(VoiceId voice, const std::string& clip, bool loop, float gain) {
   Mix_Chunk* sound = chunk(clip);
   if (!sound) return false;
-  int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+  int channel = mix_->playChannel(-1, sound, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) {
     warnOnce("<channels>", "audio: all " + std::to_string(kChannels) + " channels are busy; '" + clip +
                                "' and later sounds are dropped while they are");
@@ -135,7 +143,7 @@ void MixerAudio::stopVoice(VoiceId voice) {
   int channel = channelOf(voice);
   channels_.erase(voice);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  mix_->haltChannel(channel);
   channelVoice_[static_cast<size_t>(channel)] = kNoVoice;
 }
 
@@ -143,22 +151,22 @@ bool MixerAudio::voicePlaying(VoiceId voice) const {
   if (waiting_.count(voice) != 0) return true;
   int channel = channelOf(voice);
   // Mix_Playing counts paused channels as playing, as a held voice should.
-  return channel >= 0 && Mix_Playing(channel) != 0;
+  return channel >= 0 && mix_->playing(channel) != 0;
 }
 
 void MixerAudio::setVoiceGain(VoiceId voice, float gain) {
   if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.gain = gain;
   int channel = channelOf(voice);
-  if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  if (channel >= 0) mix_->volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
 void MixerAudio::pauseVoices(bool paused) {
   // Without a device there is nothing to hold; openDevice() holds the voices if still paused.
   if (device_ != Device::Open) return;
   if (paused)
-    Mix_Pause(-1);
+    mix_->pause(-1);
   else
-    Mix_Resume(-1);
+    mix_->resume(-1);
 }
 
 }  // namespace engine

@@ -11,6 +11,10 @@
 struct Mix_Chunk;
 
 namespace engine {
+struct MixerLibrary;
+}
+
+namespace engine {
 
 // Sound through SDL_mixer: one mixer channel per voice, clips loaded once and kept.
 class MixerAudio : public Audio {
@@ -49,6 +53,7 @@ class MixerAudio : public Audio {
   int channelOf(VoiceId voice) const;
 
   Device device_;
+  const MixerLibrary* mix_ = nullptr;   // once the device is open
   std::map<VoiceId, Waiting> waiting_;  // in the order they started
 
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by clip; nullptr: cannot load (warned)

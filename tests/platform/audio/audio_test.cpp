@@ -16,6 +16,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer_audio.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/engine.h"
 
@@ -422,6 +423,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioDevice,
                          ::testing::Values(DeviceCase{"DummyDevice", "dummy", "mixer"},
                                            DeviceCase{"NoDevice", "no_such_sound_system", "silent"}),
                          [](const auto& info) { return info.param.name; });
+
+// The mixer is opened by name when a device is first wanted: the game's own has every function the
+// backend calls; a missing file or a library that is not the mixer gives a reason naming it.
+TEST(MixerLibrary, OpensTheGamesMixerAndNamesWhatIsWrongWithAnyOtherFile) {
+  std::string why;
+  EXPECT_NE(mixerLibrary(why), nullptr) << why;
+  struct Case {
+    std::string file, reason;
+  };
+  for (const Case& c : {Case{"libno_such_mixer.so.0", "cannot load libno_such_mixer.so.0"},
+                        Case{"libSDL2-2.0.so.0", "libSDL2-2.0.so.0 has no Mix_OpenAudio"}}) {
+    why.clear();
+    EXPECT_FALSE(loadMixerLibrary(c.file, why)) << c.file;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+  }
+}
 
 // SDL's dummy driver consumes sound at the real rate without a sound card, so the mixer's
 // channels run and end as they would on a speaker.
