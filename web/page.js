@@ -129,6 +129,9 @@
       // visit it does not share the line with the game's own download.
       if ("serviceWorker" in navigator && window.isSecureContext) navigator.serviceWorker.register("sw.js").catch(() => {});
     },
+    icecreamCouldNotOpen(why) {
+      problem("The stall could not open", "The game could not start in this browser (" + why + "). Reload the page to try again; your coins are saved.");
+    },
     icecreamStopped() {
       if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
       show("closed", true);
