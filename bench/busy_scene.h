@@ -123,7 +123,7 @@ class BareFrame {
       float turn = q.rotationDegrees * 0.01745329f;
       Affine2 place{
           {q.centre.x, q.centre.y}, {std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}};
-      addPicture(q.sprite.picture, q.size, worldToOutput.after(place), q.color, false);
+      if (q.sprite) addPicture(q.sprite->picture, q.size, worldToOutput.after(place), q.color, false);
     }
     for (Component* c : engine_.world().family(ComponentFamily::Renderer)) {
       if (!c->isActiveAndEnabled() || cameraOf(c->gameObject(), engine_) != &camera) continue;

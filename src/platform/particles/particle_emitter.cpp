@@ -110,9 +110,8 @@ void ParticleEmitter::appendQuads(std::vector<WorldQuad>& out) const {
     float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
     float size = lerp(p.size, p.endSize, life);
     float fade = std::clamp((1.0f - life) / kFadeShare, 0.0f, 1.0f);
-    // Built in place: a copy would copy the picture's name twice per particle per frame.
     WorldQuad& quad = out.emplace_back();
-    quad.sprite = sprite;
+    quad.sprite = &sprite;
     quad.centre = p.position;
     quad.size = {size, size * aspect};
     quad.rotationDegrees = p.rotation;

@@ -77,12 +77,12 @@ void Renderer::drawWorldItem(const WorldItem& item) {
   ++stats_.sprites;
   if (item.quad) {
     const WorldQuad& q = *item.quad;
-    if (q.sprite.empty()) {
+    if (!q.sprite || q.sprite->empty()) {
       MeshQuad flat = wholePicture(q.size);
       painter_.paint(nullptr, {&flat, 1}, item.toOutput, q.color);
       return;
     }
-    drawPicture(q.sprite, DrawMode::Simple, q.size, q.size, false, false, item.toOutput, q.color);
+    drawPicture(*q.sprite, DrawMode::Simple, q.size, q.size, false, false, item.toOutput, q.color);
     return;
   }
   const SpriteRenderer& s = *item.sprite;

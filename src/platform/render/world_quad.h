@@ -11,9 +11,12 @@ namespace engine {
 class Camera;
 
 // A picture other systems (particles) hand to the renderer for one frame: drawn like a simple
-// sprite and sorted together with the sprite renderers. An empty sprite draws a flat colour.
+// sprite and sorted together with the sprite renderers. No sprite, or an empty one, draws a flat
+// colour. The sprite is the source's own (an emitter's), pointed at, not copied: hundreds of
+// particles a frame would each copy the picture's name, and a name that stays where it lies is
+// found at once by the picture cache. It must outlive the frame the quad is drawn in.
 struct WorldQuad {
-  Sprite sprite;
+  const Sprite* sprite = nullptr;
   Vec3 centre;  // z sorts like a sprite's z: larger is further away
   Vec2 size{1, 1};
   float rotationDegrees = 0;
