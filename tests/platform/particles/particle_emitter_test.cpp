@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/engine.h"
@@ -269,6 +271,52 @@ TEST(ParticlesDrawing, ParticlesShowTintedWithTheirSpriteAndFadeToTheBackground)
   scene.draw();
   Color late = scene.at(600, 400);
   EXPECT_LT(std::fabs(late.r - render_test::kSky.r), 0.1f) << render_test::describe(late);
+}
+
+// The quads point at the emitter's own sprite, and the picture cache remembers a picture by where
+// its name lies: a change to the emitter's picture, however it is made, shows in the next frame.
+TEST(ParticlesDrawing, AChangedEmitterPictureShowsInTheNextFrame) {
+  struct Change {
+    const char* what;
+    std::function<void(Sprite&)> apply;
+    Color expected;
+  };
+  const std::vector<Change> changes = {
+      {"another name assigned", [](Sprite& s) { s.picture = "green.svg"; }, render_test::kGreen},
+      {"the name edited in place", [](Sprite& s) { s.picture.replace(0, 3, "blu"); }, render_test::kBlue},
+      {"the tint",
+       [](Sprite& s) {
+         s.tint = {0, 1, 0, 1};
+       },
+       render_test::kGreen},
+  };
+  for (const Change& change : changes) {
+    render_test::Scene scene;
+    scene.folder.write("red.svg", render_test::solidSvg("#ff0000"));
+    scene.folder.write("blu.svg", render_test::solidSvg("#0000ff"));
+    scene.folder.write("green.svg", render_test::solidSvg("#00ff00"));
+    scene.folder.write("white.svg", render_test::solidSvg("#ffffff"));
+    GameObject& o = scene.engine.world().create("Burst");
+    auto& emitter = o.add<ParticleEmitter>();
+    emitter.sprite.picture = change.what == std::string("the tint") ? "white.svg" : "red.svg";
+    emitter.burst = 1;
+    emitter.rate = 0;
+    emitter.speed = 0;
+    emitter.speedSpread = 0;
+    emitter.gravity = {0, 0};
+    emitter.startSize = emitter.endSize = 2;
+    emitter.sizeSpread = 0;
+    emitter.lifetime = 10;
+    emitter.lifetimeSpread = 0;
+    emitter.play();
+    scene.engine.step(kFrame);
+    scene.draw();
+    change.apply(emitter.sprite);
+    scene.engine.step(kFrame);
+    scene.draw();
+    EXPECT_TRUE(render_test::near(scene.at(600, 400), change.expected))
+        << change.what << ": " << render_test::describe(scene.at(600, 400));
+  }
 }
 
 }  // namespace
