@@ -8,6 +8,21 @@
 
 namespace engine {
 
+namespace {
+
+void writeRectangle(Vec2 size, std::vector<Vec2>& out) {
+  float hx = size.x * 0.5f, hy = size.y * 0.5f;
+  out.assign({{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});
+}
+
+}  // namespace
+
+std::vector<Vec2> Collider2D::localOutline() const {
+  std::vector<Vec2> outline;
+  writeLocalOutline(outline);
+  return outline;
+}
+
 std::vector<Vec2> Collider2D::worldOutline() const {
   Affine m = gameObject().localToWorld();
   std::vector<Vec2> out;
@@ -42,17 +57,18 @@ bool Collider2D::overlapPoint(Vec2 p) const {
   return inside;
 }
 
-std::vector<Vec2> BoxCollider2D::localOutline() const {
-  float hx = size.x * 0.5f, hy = size.y * 0.5f;
-  return {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+void BoxCollider2D::writeLocalOutline(std::vector<Vec2>& out) const {
+  writeRectangle(size, out);
 }
 
-std::vector<Vec2> PolygonCollider2D::localOutline() const {
-  if (!points.empty()) return points;
+void PolygonCollider2D::writeLocalOutline(std::vector<Vec2>& out) const {
+  if (!points.empty()) {
+    out.assign(points.begin(), points.end());
+    return;
+  }
   Vec2 s{1, 1};
   if (auto* sprite = gameObject().get<SpriteRenderer>()) s = sprite->drawnSize();
-  float hx = s.x * 0.5f, hy = s.y * 0.5f;
-  return {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+  writeRectangle(s, out);
 }
 
 }  // namespace engine

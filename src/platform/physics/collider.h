@@ -40,7 +40,10 @@ class Collider2D : public Component {
   float bounciness = 0;
 
   // The shape's corners in the object's local space.
-  virtual std::vector<Vec2> localOutline() const = 0;
+  std::vector<Vec2> localOutline() const;
+  // The same corners written over `out`, which keeps its storage: the physics reads every
+  // collider's outline every step.
+  virtual void writeLocalOutline(std::vector<Vec2>& out) const = 0;
   std::vector<Vec2> worldOutline() const;
   Rect worldBounds() const;
   // Whether the bounds contain the point (the game's tap tests use bounds).
@@ -56,14 +59,14 @@ class Collider2D : public Component {
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
  public:
   Vec2 size{1, 1};
-  std::vector<Vec2> localOutline() const override;
+  void writeLocalOutline(std::vector<Vec2>& out) const override;
 };
 
 // A convex polygon; with no points given it takes the drawn rectangle of the object's sprite.
 class PolygonCollider2D : public Cloneable<PolygonCollider2D, Collider2D> {
  public:
   std::vector<Vec2> points;
-  std::vector<Vec2> localOutline() const override;
+  void writeLocalOutline(std::vector<Vec2>& out) const override;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/physics/collider.h"
 
 namespace engine {
 
@@ -121,12 +120,17 @@ ConvexShape convexHull(std::vector<b2Vec2> points) {
   return shape;
 }
 
-ConvexShape shapeInFrame(const Collider2D& collider, const Pose& frame) {
-  if (ShapeProblem problem = problemOf(collider.localOutline()); problem != ShapeProblem::None)
-    return {{}, problem};
+ConvexShape shapeInFrame(const std::vector<Vec2>& outline, Vec2 offset, const Affine& toWorld,
+                         const Pose& frame, bool outlineKnownUsable) {
+  if (!outlineKnownUsable)
+    if (ShapeProblem problem = problemOf(outline); problem != ShapeProblem::None) return {{}, problem};
   b2Transform toFrame(frame.position, b2Rot(frame.angle));
   std::vector<b2Vec2> points;
-  for (Vec2 p : collider.worldOutline()) points.push_back(b2MulT(toFrame, b2Vec2(p.x, p.y)));
+  points.reserve(outline.size());
+  for (Vec2 p : outline) {
+    Vec2 world = toWorld.apply({p.x + offset.x, p.y + offset.y, 0}).xy();
+    points.push_back(b2MulT(toFrame, b2Vec2(world.x, world.y)));
+  }
   return convexHull(std::move(points));
 }
 

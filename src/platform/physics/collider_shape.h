@@ -4,9 +4,10 @@
 
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace engine {
 
-class Collider2D;
 class GameObject;
 
 // Where an object sits in the 2D simulation: its world position and the turn of its x axis.
@@ -37,8 +38,10 @@ struct ConvexShape {
 // closer than its tolerance are merged, and too small or too many-cornered hulls are refused.
 ConvexShape convexHull(std::vector<b2Vec2> points);
 
-// The collider's world shape (offset and the object's lossy scale and rotation applied)
-// expressed in the frame of a body at `frame`.
-ConvexShape shapeInFrame(const Collider2D& collider, const Pose& frame);
+// A collider's world shape (its outline in its object's space, moved by its offset and the
+// object's local-to-world transform) expressed in the frame of a body at `frame`. The outline's
+// own mistakes are looked for unless the caller knows this outline passed before.
+ConvexShape shapeInFrame(const std::vector<Vec2>& outline, Vec2 offset, const Affine& toWorld,
+                         const Pose& frame, bool outlineKnownUsable);
 
 }  // namespace engine

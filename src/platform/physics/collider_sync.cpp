@@ -55,39 +55,42 @@ void PhysicsBackend::syncCollider(Collider2D& collider) {
     if (it == bodies_.end()) return;
     ownerBody = &it->second;
   }
-  auto known = colliders_.find(keyOf(collider));
-  Pose frame =
-      ownerBody ? ownerBody->objectPose
-                : followerPose(collider.gameObject(), known == colliders_.end() ? nullptr : &known->second);
+  auto it = colliders_.find(keyOf(collider));
+  ColliderRecord* known = it == colliders_.end() ? nullptr : &it->second;
+  Pose frame = ownerBody ? ownerBody->objectPose : followerPose(collider.gameObject(), known);
   if (!frame.finite()) {
     warnOnce(collider, "has a transform that is not a finite number; it is left out of the simulation");
     return;
   }
-  ColliderRecord::ShapeInputs inputs{collider.localOutline(), collider.offset,
-                                     collider.gameObject().localToWorld(), frame};
-  if (known != colliders_.end() && known->second.owner == ComponentHandle(owner) &&
-      known->second.builtFrom == inputs) {
+  collider.writeLocalOutline(outline_);
+  Affine toWorld = collider.gameObject().localToWorld();
+  // A record's shape was built from an outline that passed its checks; the same outline passes.
+  bool outlineKnownUsable = known && known->builtFrom.outline == outline_;
+  if (outlineKnownUsable && known->owner == ComponentHandle(owner) &&
+      known->builtFrom.offset == collider.offset && known->builtFrom.toWorld == toWorld &&
+      known->builtFrom.frame == frame) {
     // Nothing the shape depends on changed since the last step: only the surface may have.
-    updateSurface(known->second, collider);
-    known->second.seen = syncCount_;
+    updateSurface(*known, collider);
+    known->seen = syncCount_;
     return;
   }
-  ConvexShape shape = shapeInFrame(collider, frame);
+  ConvexShape shape = shapeInFrame(outline_, collider.offset, toWorld, frame, outlineKnownUsable);
   if (shape.problem != ShapeProblem::None) {
     if (shape.problem != ShapeProblem::Collapsed)
       warnOnce(collider, std::string(describe(shape.problem)) + "; it is left out of the simulation");
     return;
   }
-  auto it = colliders_.find(keyOf(collider));
   // Box2D cannot move a fixture between bodies; a collider that changed body starts afresh.
-  if (it != colliders_.end() && !(it->second.owner == ComponentHandle(owner))) {
+  if (known && !(known->owner == ComponentHandle(owner))) {
     removeCollider(it);
-    it = colliders_.end();
+    known = nullptr;
   }
-  ColliderRecord& record =
-      it == colliders_.end() ? createCollider(collider, owner, ownerBody, frame, shape) : it->second;
-  if (it != colliders_.end()) updateCollider(record, collider, frame, shape);
-  record.builtFrom = std::move(inputs);
+  ColliderRecord& record = known ? *known : createCollider(collider, owner, ownerBody, frame, shape);
+  if (known) updateCollider(record, collider, frame, shape);
+  record.builtFrom.outline.assign(outline_.begin(), outline_.end());
+  record.builtFrom.offset = collider.offset;
+  record.builtFrom.toWorld = toWorld;
+  record.builtFrom.frame = frame;
   record.seen = syncCount_;
   if (!owner) followerPose(collider.gameObject(), &record);  // remembered from the start
 }

@@ -68,7 +68,6 @@ struct ColliderRecord {
     Vec2 offset;
     Affine toWorld;
     Pose frame;
-    friend bool operator==(const ShapeInputs&, const ShapeInputs&) = default;
   };
   ShapeInputs builtFrom;
 };
@@ -153,6 +152,7 @@ class PhysicsBackend {
   WarnOnce<HandleKey> warned_;
   uint64_t syncCount_ = 0;
   uint64_t nextColliderId_ = 1;
+  std::vector<Vec2> outline_;  // the outline of the collider being synced, its storage reused
 };
 
 // Wakes what rests on a body that was just moved by hand: Box2D only wakes bodies it moves.

@@ -302,6 +302,73 @@ TEST_F(PhysicsTest, SwitchedOffPartsLeaveTheSimulationAndComeBackWhereTheyAre) {
   }
 }
 
+// A collider that moves is rebuilt without checking its outline again while the outline is the
+// one it was last built from; any change to the outline must still be checked, moved or not.
+TEST_F(PhysicsTest, OutlineSpoiltAfterAGoodStartIsReportedAndLeavesTheSimulation) {
+  auto warnings = uitest::recordWarnings(engine.log());
+  float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Vec2> good = {{0, 0}, {1, 0}, {0, 1}};
+  struct Case {
+    const char* name;
+    std::vector<Vec2> points;  // what the outline becomes; empty: it stays good
+    bool moved;
+    const char* says;  // null: stays in the simulation, nothing said
+  };
+  const std::vector<Case> cases = {
+      {"moved only", {}, true, nullptr},
+      {"in a line", {{0, 0}, {1, 1}, {2, 2}}, false, "encloses no area"},
+      {"in a line and moved", {{0, 0}, {1, 1}, {2, 2}}, true, "encloses no area"},
+      {"two corners and moved", {{0, 0}, {1, 0}}, true, "fewer than 3 corners"},
+      {"not a number and moved", {{0, 0}, {nan, 0}, {0, 1}}, true, "not finite"},
+      {"nine corners and moved",
+       {{1, 0},
+        {0.77f, 0.64f},
+        {0.17f, 0.98f},
+        {-0.5f, 0.87f},
+        {-0.94f, 0.34f},
+        {-0.94f, -0.34f},
+        {-0.5f, -0.87f},
+        {0.17f, -0.98f},
+        {0.77f, -0.64f}},
+       true,
+       "more than 8 corners"},
+  };
+  for (const bool held : {false, true}) {
+    for (const Case& c : cases) {
+      std::string name = std::string(c.name) + (held ? " on a body" : "");
+      SCOPED_TRACE(name);
+      GameObject& o = world.create(name);
+      o.setPosition({0, 3, 0});
+      if (held) o.add<Rigidbody2D>().bodyType = BodyType::Kinematic;
+      PolygonCollider2D& shape = o.add<PolygonCollider2D>();
+      shape.points = good;
+      steps(2);
+      ASSERT_NE(shape.backendFixture, nullptr);
+      if (!c.points.empty()) shape.points = c.points;
+      if (c.moved) o.setPosition({2, 1, 0});
+      steps(2);
+      int mentions = 0;
+      for (const std::string& line : *warnings)
+        if (line.find("'" + name + "'") != std::string::npos) {
+          ++mentions;
+          if (c.says) {
+            EXPECT_NE(line.find(c.says), std::string::npos) << line;
+          }
+        }
+      EXPECT_EQ(mentions, c.says ? 1 : 0);
+      EXPECT_EQ(shape.backendFixture == nullptr, c.says != nullptr);
+      // Mended, it comes back where the object now stands.
+      shape.points = good;
+      steps(2);
+      ASSERT_NE(shape.backendFixture, nullptr);
+      EXPECT_NEAR(static_cast<b2Fixture*>(shape.backendFixture)->GetBody()->GetPosition().x, o.position().x,
+                  1e-5f);
+      o.destroy();
+      step();
+    }
+  }
+}
+
 TEST_F(PhysicsTest, UnusableShapesAndTransformsAreReportedOnceAndTheRestStillFalls) {
   auto warnings = uitest::recordWarnings(engine.log());
   float nan = std::numeric_limits<float>::quiet_NaN();
