@@ -10,6 +10,7 @@
 
 #include "app/autoplay/autoplayer.h"
 #include "app/autoplay/picture_kinds.h"
+#include "app/autoplay/screen_view.h"
 #include "app/invariants.h"
 #include "customers/customer_manager.h"
 #include "customers/order_kinds.h"
@@ -211,6 +212,43 @@ TEST(AutoplaySloppyRules, HoldAfterEveryFrameOfALevelPlayedBadly) {
   }
   EXPECT_EQ(rowsOf(out.str()).size(), 1u) << out.str();
   EXPECT_TRUE(rules.bookedBalance().has_value()) << "not a single delivery in a whole level";
+}
+
+// A look at every button at once lays the canvases out once and sorts them once; each frame of
+// a level played badly (pop-ups, the pause panel, stations opening) it must find exactly the
+// buttons and points that asking for each button on its own finds.
+TEST(AutoplayLooking, EveryButtonsPressPointFoundTogetherIsTheOneFoundAlone) {
+  engine::Engine engine;
+  engine.log().setStderrEnabled(false);
+  game::registerGameScenes(engine.world());
+  game::GameManager& gm = game::GameManager::Instance(engine);
+  gm.lv = 3;
+  gm.Manager_timer = 60;
+  gm.Manager_NumberOfCoins = 36;
+  engine.world().loadSceneNow(2);
+  std::ostringstream out;
+  app::autoplay::Autoplayer player(engine, out, {app::autoplay::sloppyStyle(), 7, 3});
+  player.start();
+  size_t pointsSeen = 0;
+  for (int frame = 0; frame < 60 * 70; ++frame) {
+    player.beforeFrame();
+    engine.step(1.0f / 60.0f);
+    player.afterFrame();
+    std::vector<app::autoplay::PressPoint> together = app::autoplay::pressPointsOfButtons(engine);
+    std::vector<app::autoplay::PressPoint> alone;
+    const auto& buttons = engine.world().family(engine::ComponentFamily::Button);
+    for (size_t i = 0; i < buttons.size(); ++i)
+      if (buttons[i])
+        if (auto at = app::autoplay::pressPointOf(engine, buttons[i]->gameObject()))
+          alone.push_back({&buttons[i]->gameObject(), *at});
+    ASSERT_EQ(together.size(), alone.size()) << "frame " << frame;
+    for (size_t i = 0; i < alone.size(); ++i) {
+      EXPECT_EQ(together[i].button, alone[i].button) << "frame " << frame << ": " << alone[i].button->name();
+      EXPECT_EQ(together[i].at, alone[i].at) << "frame " << frame << ": " << alone[i].button->name();
+    }
+    pointsSeen += alone.size();
+  }
+  EXPECT_GT(pointsSeen, 0u);
 }
 
 // In the process: a level too short to win, so that a skilled player loses it again and again.

@@ -22,27 +22,47 @@ std::optional<engine::Vec2> screenPointOf(engine::Engine& engine, engine::GameOb
   return engine.ui().screenPointOf(object);
 }
 
-std::optional<engine::Vec2> pressPointOf(engine::Engine& engine, engine::GameObject& object) {
+namespace {
+
+// What pressPointOf answers, with what lies on top found by `top`. The canvases are laid out
+// before the first button that gets as far as asking where it is; nothing a look does moves
+// them after that, so once is enough for every button of one look.
+std::optional<engine::Vec2> pressPointFound(engine::Engine& engine, engine::GameObject& object,
+                                            engine::UiSystem::TopElementFinder& top, bool& laidOut) {
   auto* button = object.get<engine::Button>();
   if (!button || !button->acceptsPresses()) return std::nullopt;
   engine::Canvas* canvas = engine::UiSystem::canvasOf(object);
   engine::Camera* camera = canvas ? canvas->camera.get() : nullptr;
   if (!camera || !camera->isActiveAndEnabled()) return std::nullopt;
-  std::optional<engine::Vec2> p = screenPointOf(engine, object);
+  if (!laidOut && object.activeInHierarchy()) {
+    engine.ui().layoutCanvases();
+    laidOut = true;
+  }
+  std::optional<engine::Vec2> p = engine.ui().screenPointOfLaidOut(object);
   if (!p || !onScreen(engine, *p)) return std::nullopt;
   // Whatever is drawn on top at that point takes the press; it must be this button's own.
-  engine::GameObject* top = engine.ui().elementAt(*p);
-  if (!top || engine::UiSystem::buttonFor(*top) != button) return std::nullopt;
+  engine::GameObject* under = top.at(*p);
+  if (!under || engine::UiSystem::buttonFor(*under) != button) return std::nullopt;
   return p;
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> pressPointOf(engine::Engine& engine, engine::GameObject& object) {
+  engine::UiSystem::TopElementFinder top(engine.world());
+  bool laidOut = false;
+  return pressPointFound(engine, object, top, laidOut);
 }
 
 std::vector<PressPoint> pressPointsOfButtons(engine::Engine& engine) {
   std::vector<PressPoint> found;
+  engine::UiSystem::TopElementFinder top(engine.world());
+  bool laidOut = false;
   const auto& buttons = engine.world().family(engine::ComponentFamily::Button);
   for (size_t i = 0; i < buttons.size(); ++i) {
     auto* button = static_cast<engine::Button*>(buttons[i]);
     if (!button) continue;
-    if (std::optional<engine::Vec2> at = pressPointOf(engine, button->gameObject()))
+    if (std::optional<engine::Vec2> at = pressPointFound(engine, button->gameObject(), top, laidOut))
       found.push_back({&button->gameObject(), *at});
   }
   return found;

@@ -89,11 +89,21 @@ std::optional<Rect> UiSystem::uiRectOf(GameObject& object) {
 }
 
 GameObject* UiSystem::elementAt(Vec2 screen) const {
-  std::vector<Canvas*> canvases = canvasesInDrawOrder(engine_.world());
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    Vec2 point = (*c)->camera->screenToWorld({screen.x, screen.y, 0}).xy();
-    std::vector<GameObject*> elements = canvasElementsInDrawOrder(**c);
-    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+  return TopElementFinder(engine_.world()).at(screen);
+}
+
+GameObject* UiSystem::TopElementFinder::at(Vec2 screen) {
+  if (!sorted_) {
+    for (Canvas* canvas : canvasesInDrawOrder(world_)) layers_.push_back({canvas, {}});
+    sorted_ = true;
+  }
+  for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    Vec2 point = layer->canvas->camera->screenToWorld({screen.x, screen.y, 0}).xy();
+    if (!layer->gathered) {
+      layer->elements = canvasElementsInDrawOrder(*layer->canvas);
+      layer->gathered = true;
+    }
+    for (auto e = layer->elements.rbegin(); e != layer->elements.rend(); ++e) {
       if (!takesPress(**e)) continue;
       // An element drawn at no size (scaled to nothing while it comes in) takes no press.
       std::optional<Rect> rect = uiRectOf(**e);
@@ -114,9 +124,14 @@ Button* UiSystem::buttonFor(GameObject& element) {
 
 std::optional<Vec2> UiSystem::screenPointOf(GameObject& object) {
   if (!object.activeInHierarchy()) return std::nullopt;
+  // Placed now, so the answer holds even before the first frame or after a camera moved.
+  if (canvasOf(object)) layoutCanvases();
+  return screenPointOfLaidOut(object);
+}
+
+std::optional<Vec2> UiSystem::screenPointOfLaidOut(GameObject& object) {
+  if (!object.activeInHierarchy()) return std::nullopt;
   if (Canvas* canvas = canvasOf(object)) {
-    // Placed now, so the answer holds even before the first frame or after a camera moved.
-    layoutCanvases();
     const Camera* camera = canvas->camera.get();
     if (std::optional<Rect> rect = uiRectOf(object); rect && camera) {
       Vec2 c = rect->centre();

@@ -19,6 +19,7 @@ class Camera;
 class Canvas;
 class Engine;
 class GameObject;
+class World;
 
 // Places canvases in front of their cameras, answers where UI elements are (in the world and
 // on screen) and which one is under the pointer, keeps the UI's selected element and animates
@@ -53,6 +54,24 @@ class UiSystem {
   // Image whose raycastTarget is set, or with an enabled Button. nullptr when the pointer is
   // over no UI.
   GameObject* elementAt(Vec2 screen) const;
+  // Answers elementAt for many points in a row while nothing is shown, hidden, moved to another
+  // parent or sorted anew in between (things may move): the canvases are put in draw order at
+  // the first question, each canvas's elements when a question first reaches that canvas.
+  class TopElementFinder {
+   public:
+    explicit TopElementFinder(const World& world) : world_(world) {}
+    GameObject* at(Vec2 screen);
+
+   private:
+    struct Layer {
+      Canvas* canvas;
+      std::vector<GameObject*> elements;  // in draw order, once gathered
+      bool gathered = false;
+    };
+    const World& world_;
+    bool sorted_ = false;
+    std::vector<Layer> layers_;  // canvases in draw order
+  };
   // The button a press on `element` is for: the nearest enabled Button on it or above it within
   // its canvas; nullptr when there is none.
   static Button* buttonFor(GameObject& element);
@@ -61,6 +80,8 @@ class UiSystem {
   // camera that sees it). Empty when the object is inactive or is shown by no camera. Lays the
   // canvases out first.
   std::optional<Vec2> screenPointOf(GameObject& object);
+  // The same without laying the canvases out, for a caller that just did.
+  std::optional<Vec2> screenPointOfLaidOut(GameObject& object);
 
   // The object of the last pressed button; empty once that object is destroyed.
   ObjectRef selected() const { return selected_; }
