@@ -183,6 +183,10 @@ class GameObject {
   bool template_ = false;
   bool destroyPending_ = false;
   bool keepAcrossLoads_ = false;
+  // Asked for by every system for every component each frame; kept as the transform is, and
+  // beside destroyPending_ and parent_ so that the question reads one cache line of the object.
+  mutable bool activeInHierarchy_ = false;
+  mutable bool activeKnown_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 localPosition_;
@@ -191,9 +195,6 @@ class GameObject {
   // A stale object's descendants are stale too, so marking stops at the first stale one.
   mutable WorldTransform cachedWorld_;
   mutable bool transformStale_ = true;
-  // Asked for by every system for every component each frame; kept as the transform is.
-  mutable bool activeInHierarchy_ = false;
-  mutable bool activeKnown_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<Lookup> lookups_;
   uint32_t slot_ = 0;
