@@ -124,13 +124,14 @@ LoadedFile AssetLoader::readFont(FontWeight weight) {
   return {};
 }
 
-std::optional<FileHead> AssetLoader::tryReadHead(std::string_view relativePath, size_t maxBytes) const {
+std::optional<FileHead> AssetLoader::tryReadHead(std::string_view relativePath, size_t maxBytes,
+                                                 size_t tailBytes) const {
   if (relativePath.empty()) return std::nullopt;
   auto* reader = reader_.target<decltype(&readFromDisk)>();
   if (reader != nullptr && *reader == &readFromDisk) {
     for (auto& path : candidatePaths(relativePath)) {
       std::string problem;
-      auto head = readFileHead(path, maxBytes, problem);
+      auto head = readFileHead(path, maxBytes, problem, tailBytes);
       // Refused as a whole read would refuse it, so a header never says yes to a file that
       // playing it would not take.
       if (head && head->size > sizeCapFor(path))
@@ -147,6 +148,7 @@ std::optional<FileHead> AssetLoader::tryReadHead(std::string_view relativePath, 
   if (!file) return std::nullopt;
   FileHead head{std::move(file->bytes), 0, std::move(file->path)};
   head.size = head.bytes.size();
+  if (tailBytes > 0) head.tail = tailOf(head.bytes, tailBytes);
   head.bytes.resize(std::min(head.bytes.size(), maxBytes));
   return head;
 }

@@ -73,9 +73,10 @@ class AssetLoader {
   // Like read, but silent about a missing file: for probing optional files. A file that is there
   // but refused is still reported once.
   std::optional<LoadedFile> tryRead(std::string_view relativePath) const;
-  // Like tryRead, but only the first `maxBytes` and the whole file's size: from disk only those
-  // bytes are read; through an injected reader the whole file is read and cut.
-  std::optional<FileHead> tryReadHead(std::string_view relativePath, size_t maxBytes) const;
+  // Like tryRead, but only the first `maxBytes`, the last `tailBytes` and the whole file's size:
+  // from disk only those bytes are read; through an injected reader the whole file is read and cut.
+  std::optional<FileHead> tryReadHead(std::string_view relativePath, size_t maxBytes,
+                                      size_t tailBytes = 0) const;
 
   // The game's font in that weight: from fonts/ in a root, else the system's copy, else DejaVu Sans
   // (with one warning when the family was named). Empty only when no font exists at all.

@@ -48,8 +48,8 @@ std::optional<LoadedFile> Audio::readClip(const std::string& clip) {
   return file;
 }
 
-std::optional<FileHead> Audio::readClipHead(const std::string& clip, size_t maxBytes) {
-  auto head = assets_.tryReadHead(clip, maxBytes);
+std::optional<FileHead> Audio::readClipHead(const std::string& clip, size_t maxBytes, size_t tailBytes) {
+  auto head = assets_.tryReadHead(clip, maxBytes, tailBytes);
   if (!head) warnMissing(clip);
   return head;
 }

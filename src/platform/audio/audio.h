@@ -101,8 +101,15 @@ class Audio {
   // The clip's file, or nothing after one warning per clip. Implementations cache what they
   // make of it: this reads the whole file.
   std::optional<LoadedFile> readClip(const std::string& clip);
-  // Like readClip, but only the first `maxBytes` and the file's size: for what a header says.
-  std::optional<FileHead> readClipHead(const std::string& clip, size_t maxBytes);
+  // Like readClip, but only the first `maxBytes` (and the last `tailBytes`) and the file's size:
+  // for what a header says.
+  std::optional<FileHead> readClipHead(const std::string& clip, size_t maxBytes, size_t tailBytes = 0);
+  // How long the clip plays, from its header alone, read once and kept; 0 for a file that is
+  // missing or whose header cannot be read (one warning per clip). The OGG shipped in place of a
+  // WAV is the one measured, as it is the one played.
+  double clipSeconds(const std::string& clip);
+  // "sounds/x.ogg" for "sounds/x.wav": what the browser build ships in place of a long WAV.
+  static std::optional<std::string> oggTwinOf(const std::string& clip);
 
   // The device side. `gain` already holds mute and category volume.
   virtual bool startVoice(VoiceId voice, const std::string& clip, bool loop, float gain) = 0;
@@ -128,6 +135,7 @@ class Audio {
   AssetLoader& assets_;
   std::unordered_map<VoiceId, Voice> voices_;
   WarnOnce<> warned_;
+  std::unordered_map<std::string, double> clipSeconds_;
   bool paused_ = false;
   bool muted_ = false;
   std::array<float, 2> categoryVolumes_{1.0f, 0.55f};

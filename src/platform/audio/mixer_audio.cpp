@@ -9,6 +9,7 @@
 #include "platform/audio/mixer_library.h"
 #include "platform/audio/quiet_stderr.h"
 #include "platform/log/log.h"
+#include "platform/time/clock.h"
 
 namespace engine {
 
@@ -60,8 +61,12 @@ void MixerAudio::openDevice() {
   mix_ = openMixerDevice(why);
   if (!mix_) {
     device_ = Device::None;
-    waiting_.clear();
     log().info("audio: no sound device (" + why + "); playing silently");
+    // What was waiting starts now, unheard, as it would have started on the device.
+    std::map<VoiceId, Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& [voice, w] : waiting) startUnheard(voice, w.clip, w.loop);
+    if (paused()) unheard_.hold(true);
     return;
   }
   device_ = Device::Open;
@@ -88,7 +93,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   // The browser build ships long sounds as OGG Vorbis in place of the WAV a scene names; the
   // mixer tells the two apart by their bytes.
   std::optional<LoadedFile> file;
-  if (clip.ends_with(".wav")) file = assets().tryRead(clip.substr(0, clip.size() - 4) + ".ogg");
+  if (auto twin = oggTwinOf(clip)) file = assets().tryRead(*twin);
   if (!file) file = readClip(clip);
   if (file) {
     // The mixer decodes into a buffer of its own, so the file's bytes may go afterwards.
@@ -115,9 +120,16 @@ bool MixerAudio::startVoice(VoiceId voice, const std::string& clip, bool loop, f
       waiting_[voice] = {clip, loop, gain};
       return true;
     case Device::None:
-      break;
+      return startUnheard(voice, clip, loop);
   }
   return false;
+}
+
+bool MixerAudio::startUnheard(VoiceId voice, const std::string& clip, bool loop) {
+  double seconds = clipSeconds(clip);
+  if (seconds <= 0) return false;
+  unheard_.start(voice, seconds, loop, clock().frameCount());
+  return true;
 }
 
 bool MixerAudio::startOnChannel(VoiceId voice, const std::string& clip, bool loop, float gain) {
@@ -140,6 +152,7 @@ bool MixerAudio::startOnChannel(VoiceId voice, const std::string& clip, bool loo
 
 void MixerAudio::stopVoice(VoiceId voice) {
   waiting_.erase(voice);
+  unheard_.stop(voice);
   int channel = channelOf(voice);
   channels_.erase(voice);
   if (channel < 0) return;
@@ -149,6 +162,7 @@ void MixerAudio::stopVoice(VoiceId voice) {
 
 bool MixerAudio::voicePlaying(VoiceId voice) const {
   if (waiting_.count(voice) != 0) return true;
+  if (device_ == Device::None) return unheard_.playing(voice);
   int channel = channelOf(voice);
   // Mix_Playing counts paused channels as playing, as a held voice should.
   return channel >= 0 && mix_->playing(channel) != 0;
@@ -161,12 +175,17 @@ void MixerAudio::setVoiceGain(VoiceId voice, float gain) {
 }
 
 void MixerAudio::pauseVoices(bool paused) {
-  // Without a device there is nothing to hold; openDevice() holds the voices if still paused.
+  if (device_ == Device::None) unheard_.hold(paused);
+  // Before the device there is nothing to hold; openDevice() holds the voices if still paused.
   if (device_ != Device::Open) return;
   if (paused)
     mix_->pause(-1);
   else
     mix_->resume(-1);
+}
+
+void MixerAudio::advanceVoices(float unscaledDelta) {
+  unheard_.advance(unscaledDelta, clock().frameCount());
 }
 
 }  // namespace engine

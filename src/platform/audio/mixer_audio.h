@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/silent_voices.h"
 
 struct Mix_Chunk;
 
@@ -25,7 +26,8 @@ class MixerAudio : public Audio {
   static std::unique_ptr<MixerAudio> open(Log& log, const Clock& clock, AssetLoader& assets,
                                           std::string& why);
   // Leaves the device closed until openDevice(); voices started until then wait for it. If it
-  // then cannot open, the game plays on silently.
+  // then cannot open, the game plays on silently: voices run for their clips' lengths unheard, as
+  // with the silent audio.
   static std::unique_ptr<MixerAudio> openLater(Log& log, const Clock& clock, AssetLoader& assets);
   ~MixerAudio() override;
   std::string_view name() const override { return "mixer"; }
@@ -37,6 +39,7 @@ class MixerAudio : public Audio {
   bool voicePlaying(VoiceId voice) const override;
   void setVoiceGain(VoiceId voice, float gain) override;
   void pauseVoices(bool paused) override;
+  void advanceVoices(float unscaledDelta) override;
 
  private:
   enum class Device { Open, NotYet, None };
@@ -49,12 +52,14 @@ class MixerAudio : public Audio {
 
   MixerAudio(Log& log, const Clock& clock, AssetLoader& assets, Device device);
   bool startOnChannel(VoiceId voice, const std::string& clip, bool loop, float gain);
+  bool startUnheard(VoiceId voice, const std::string& clip, bool loop);
   Mix_Chunk* chunk(const std::string& clip);
   int channelOf(VoiceId voice) const;
 
   Device device_;
   const MixerLibrary* mix_ = nullptr;   // once the device is open
   std::map<VoiceId, Waiting> waiting_;  // in the order they started
+  SilentVoices unheard_;                // every voice once the device turned out to be None
 
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by clip; nullptr: cannot load (warned)
   std::unordered_map<VoiceId, int> channels_;

@@ -20,19 +20,36 @@ bool tagIs(const unsigned char* b, const char* tag) {
   return std::memcmp(b, tag, 4) == 0;
 }
 
-WavLength failure(std::string why) {
+SoundLength failure(std::string why) {
   return {0, std::move(why)};
 }
 
-WavLength needMore(size_t bytes) {
-  WavLength more;
+SoundLength needMore(size_t bytes) {
+  SoundLength more;
   more.needBytes = bytes;
   return more;
 }
 
+// Bytes of samples a second, from a format chunk's body. For plain samples the player goes by the
+// rate and the size of a frame, so a byte rate field that disagrees with them is not believed;
+// compressed formats have only the field. 0 when there are no channels or no rate.
+uint32_t pcmByteRate(const unsigned char* format) {
+  uint16_t tag = littleEndian16(format);
+  uint16_t channels = littleEndian16(format + 2);
+  uint32_t rate = littleEndian32(format + 4);
+  uint32_t stated = littleEndian32(format + 8);
+  uint16_t frameBytes = littleEndian16(format + 12);
+  if (channels == 0 || rate == 0) return 0;
+  constexpr uint16_t kIntegerSamples = 1, kFloatSamples = 3, kExtensible = 0xFFFE;
+  bool plain = tag == kIntegerSamples || tag == kFloatSamples || tag == kExtensible;
+  if (!plain || frameBytes == 0) return stated;
+  uint64_t implied = static_cast<uint64_t>(rate) * frameBytes;
+  return implied > UINT32_MAX ? 0 : static_cast<uint32_t>(implied);
+}
+
 }  // namespace
 
-WavLength readWavLength(std::span<const unsigned char> head, uint64_t fileSize) {
+SoundLength readWavLength(std::span<const unsigned char> head, uint64_t fileSize) {
   if (head.size() < 12 || !tagIs(head.data(), "RIFF") || !tagIs(head.data() + 8, "WAVE"))
     return failure("is not a RIFF/WAVE file");
   fileSize = std::max<uint64_t>(fileSize, head.size());
@@ -42,15 +59,14 @@ WavLength readWavLength(std::span<const unsigned char> head, uint64_t fileSize) 
   while (at + 8 <= fileSize) {
     // Only the header is read, so a long chunk before the samples may lead past it.
     if (at + 8 + 16 > head.size() && head.size() < fileSize)
-      return needMore(static_cast<size_t>(std::min<uint64_t>(fileSize, at + 8 + kWavHeadBytes)));
+      return needMore(static_cast<size_t>(std::min<uint64_t>(fileSize, at + 8 + kSoundHeadBytes)));
     const unsigned char* chunk = head.data() + at;
     uint32_t size = littleEndian32(chunk + 4);
     uint64_t body = at + 8;
     if (tagIs(chunk, "fmt ")) {
       if (size < 16 || body + 16 > fileSize) return failure("has a short format chunk");
-      byteRate = littleEndian32(head.data() + body + 8);
-      if (littleEndian16(head.data() + body + 2) == 0 || byteRate == 0)
-        return failure("has no channels or no byte rate");
+      byteRate = pcmByteRate(head.data() + body);
+      if (byteRate == 0) return failure("has no channels, no sample rate or no byte rate");
     } else if (tagIs(chunk, "data")) {
       if (byteRate == 0) return failure("has its data before its format");
       // A header may promise more than the file holds (a cut-off download): count what is there.

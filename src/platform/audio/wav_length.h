@@ -1,25 +1,15 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
+
+#include "platform/audio/sound_length.h"
 
 namespace engine {
 
-// The playing time of a WAV file, read from its header alone.
-struct WavLength {
-  double seconds = 0;
-  std::string problem;  // empty when the header was read; otherwise why it could not be
-  // More than the bytes given are needed: the header runs on to here (extra chunks before the
-  // samples). Read this many from the start and ask again.
-  size_t needBytes = 0;
-  bool ok() const { return problem.empty() && needBytes == 0; }
-};
-
-// From the first bytes of the file (`head`) and the size of the whole file.
-WavLength readWavLength(std::span<const unsigned char> head, uint64_t fileSize);
-// How many bytes a header usually fits in.
-inline constexpr size_t kWavHeadBytes = 4096;
+// The playing time of a WAV file from its first bytes (`head`) and the size of the whole file.
+// Chunks may come in any order before the samples; a data chunk that promises more than the file
+// holds counts what is there.
+SoundLength readWavLength(std::span<const unsigned char> head, uint64_t fileSize);
 
 }  // namespace engine

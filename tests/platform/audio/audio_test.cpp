@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,42 +20,12 @@
 #include "platform/audio/mixer_library.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/engine.h"
+#include "support/sound_files.h"
 
 using namespace engine;
+using namespace sound_files;
 
 namespace {
-
-std::string le32(uint32_t v) {
-  return std::string{static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
-                     static_cast<char>((v >> 16) & 0xff), static_cast<char>((v >> 24) & 0xff)};
-}
-std::string le16(uint16_t v) {
-  return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
-}
-
-// A chunk the player skips (tags, notes), `size` bytes of it; odd sizes get their pad byte.
-std::string extraChunk(uint32_t size) {
-  return "LIST" + le32(size) + std::string(size + (size & 1u), 'x');
-}
-
-// How a test WAV is laid out around its samples.
-struct WavShape {
-  std::string beforeFormat;     // chunks between the RIFF header and "fmt "
-  std::string beforeSamples;    // chunks between "fmt " and "data"
-  double promisedSeconds = -1;  // what the data chunk claims; < 0: what it holds
-};
-
-// A mono 16-bit WAV of silence, `seconds` long.
-std::string wav(double seconds, int rate = 8000, const WavShape& shape = {}) {
-  uint32_t bytes = static_cast<uint32_t>(seconds * rate) * 2;
-  uint32_t promised =
-      shape.promisedSeconds < 0 ? bytes : static_cast<uint32_t>(shape.promisedSeconds * rate) * 2;
-  std::string body = "WAVE" + shape.beforeFormat;
-  body += "fmt " + le32(16) + le16(1) + le16(1) + le32(static_cast<uint32_t>(rate)) +
-          le32(static_cast<uint32_t>(rate) * 2) + le16(2) + le16(16);
-  body += shape.beforeSamples + "data" + le32(promised) + std::string(bytes, '\0');
-  return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
-}
 
 // A folder of clips made by the test, removed afterwards.
 class ClipFolder {
@@ -71,6 +42,13 @@ class ClipFolder {
     write("sounds/tagged.wav", wav(0.5, 8000, {extraChunk(10001), {}}));
     write("sounds/noted.wav", wav(0.5, 8000, {extraChunk(3000), extraChunk(9000)}));
     write("sounds/cut.wav", wav(0.5, 8000, {{}, {}, 3.0}));
+    // The browser build's way: an OGG shipped in place of the WAV a scene names (and no WAV).
+    write("sounds/song.ogg", oggVorbis(2, 44100, {11025, 22050}));
+    write("sounds/also.wav", wav(3));
+    write("sounds/also.ogg", oggVorbis(1, 8000, {4000}));
+    write("sounds/bad.ogg", oggVorbis(1, 0, {4000}));
+    write("sounds/renamed.wav", oggVorbis(1, 8000, std::vector<uint64_t>(300, 100)) +
+                                    oggPage(std::string(100, 'x'), 4000, 7, 4, 301));
   }
   ~ClipFolder() {
     std::error_code ignored;
@@ -156,9 +134,12 @@ TEST_P(HeaderShapes, GiveTheLengthOfTheSamplesThatAreThere) {
   EXPECT_TRUE(warnings.empty());
 }
 
+// The OGG in place of a WAV is the file measured, as it is the one played; so is an Ogg stream
+// under a .wav name, longer than its head.
 INSTANTIATE_TEST_SUITE_P(Clips, HeaderShapes,
                          ::testing::Values("sounds/half.wav", "sounds/tagged.wav", "sounds/noted.wav",
-                                           "sounds/cut.wav"));
+                                           "sounds/cut.wav", "sounds/song.wav", "sounds/also.wav",
+                                           "sounds/renamed.wav"));
 
 TEST_F(AudioTest, StopEndsAVoiceAndItsIdNeverComesBack) {
   VoiceId first = audio().play("sounds/long.wav");
@@ -232,6 +213,8 @@ TEST_P(BadClips, WarnOnceAndPlayNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadClips,
                          ::testing::Values(BadClip{"Missing", "sounds/nothing.wav", "sounds/nothing.wav"},
                                            BadClip{"NotAWave", "sounds/broken.wav", "broken.wav"},
+                                           BadClip{"AnOggWithoutARate", "sounds/bad.wav",
+                                                   "bad.ogg' has no channels or no sample rate"},
                                            BadClip{"NoName", "", "without a clip name"}),
                          [](const auto& info) { return info.param.name; });
 
@@ -554,21 +537,47 @@ TEST_F(LateMixerTest, APauseBeforeTheDeviceHoldsTheVoicesOnItUntilResumed) {
   EXPECT_FALSE(audio().isPlaying(voice));
 }
 
+// The game plays on as it does without a sound card from the start: each voice runs for its clip's
+// length, unheard; those that waited start then, as they would have on the device.
 TEST_F(LateMixerTest, WithoutADeviceWhenItOpensTheGamePlaysOnSilently) {
   LogRecorder lines(engine.log());
   VoiceId music = audio().play("sounds/short.wav", {1, true, SoundCategory::Music});
+  VoiceId waited = audio().play("sounds/half.wav");
+  run(1.0);  // nothing has played yet, so nothing has ended
   {
     ScopedEnv none("SDL_AUDIODRIVER", "no_such_sound_system");
     audio().openDevice();
   }
-  EXPECT_TRUE(lines.contains("no sound device"));
-  EXPECT_FALSE(audio().isPlaying(music));
-  EXPECT_EQ(audio().play("sounds/short.wav"), kNoVoice);
+  auto saysNoDevice = [&lines] {
+    return std::count_if(lines.lines().begin(), lines.lines().end(), [](const std::string& line) {
+      return line.find("no sound device") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(saysNoDevice(), 1);
+  EXPECT_TRUE(audio().isPlaying(music));
+  EXPECT_TRUE(audio().isPlaying(waited));
+  VoiceId later = audio().play("sounds/long.wav");
+  ASSERT_NE(later, kNoVoice);
+  run(0.4);
+  EXPECT_TRUE(audio().isPlaying(waited));
+  audio().setPaused(true);
+  run(1.0);
+  EXPECT_TRUE(audio().isPlaying(waited));  // held
+  audio().setPaused(false);
+  run(0.3);
+  EXPECT_FALSE(audio().isPlaying(waited));
+  EXPECT_TRUE(audio().isPlaying(later));
   audio().openDevice();  // asked again: it does not try twice
-  EXPECT_EQ(audio().play("sounds/short.wav"), kNoVoice);
-  run(0.2);
+  run(2.0);
+  EXPECT_FALSE(audio().isPlaying(later));
+  EXPECT_TRUE(audio().isPlaying(music));
+  audio().stop(music);
+  EXPECT_FALSE(audio().isPlaying(music));
+  EXPECT_EQ(audio().play("sounds/nothing.wav"), kNoVoice);
+  run(0.1);
   EXPECT_EQ(audio().voiceCount(), 0u);
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(saysNoDevice(), 1);
+  EXPECT_EQ(warnings.size(), 1u);  // the missing clip
 }
 
 }  // namespace
