@@ -16,8 +16,10 @@ build_dir=${BUILD_DIR:-build-release}
 bin=$build_dir/icecream
 bench=$build_dir/icecream_bench
 minimal=$build_dir/icecream_minimal_sdl
+first_present=$build_dir/libicecream_first_present.so
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+xvfb_pid=
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 
 BUILD_DIR=$build_dir ./scripts/build.sh -DCMAKE_BUILD_TYPE=Release >/dev/null
 
@@ -40,6 +42,32 @@ median_ms() {
     rm -rf "$tmp/data"
     wall_ms "$@"
   done | median
+}
+
+# One X server under Xvfb for the window figures, gone at exit; false when there is no Xvfb.
+start_xvfb() {
+  command -v Xvfb >/dev/null || return 1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$tmp/display" ] || return 1
+  DISPLAY=:$(cat "$tmp/display")
+  export DISPLAY
+}
+
+# A game in a window from its start to its first picture (its first SDL_RenderPresent returned),
+# in ms: bench/first_present is preloaded, notes the time and ends the game there.
+first_picture_ms() {
+  local start
+  rm -rf "$tmp/data" "$tmp/present"
+  start=$(date +%s%N)
+  ICECREAM_FIRST_PRESENT=$tmp/present LD_PRELOAD=$first_present "$@" --data-dir "$tmp/data" >/dev/null 2>&1 || true
+  if [ -s "$tmp/present" ]; then
+    awk -v s="$start" -v e="$(cat "$tmp/present")" 'BEGIN { printf "%.1f\n", (e - s) / 1e6 }'
+  fi
 }
 
 if want machine; then
@@ -75,6 +103,17 @@ if want startup; then
   one=$(median_ms "$bin" "${common[@]}" --script "$tmp/one.txt")
   three=$(median_ms "$bin" "${common[@]}" --script "$tmp/three.txt")
   echo "one more drawn frame + PNG, caches warm:  $(awk -v a="$one" -v b="$three" 'BEGIN { printf "%.1f\n", (b - a) / 2 }')"
+  echo "== a window under Xvfb (OpenGL on llvmpipe), start to the first picture, median of $runs runs (ms)"
+  if start_xvfb; then
+    # No sound card here: the first case is a machine without one, the second (SDL's dummy driver)
+    # one whose device opens. Either way the device now opens after the first picture.
+    own=$(for _ in $(seq "$runs"); do first_picture_ms "$bin"; done | median)
+    dummy=$(for _ in $(seq "$runs"); do SDL_AUDIODRIVER=dummy first_picture_ms "$bin"; done | median)
+    echo "the machine's own sound (none here):       $own"
+    echo "SDL's dummy sound driver (a device opens): $dummy"
+  else
+    echo "(no Xvfb: apt-get install xvfb)"
+  fi
 fi
 
 if want simulation; then

@@ -35,8 +35,9 @@ struct SessionHost {
   std::shared_ptr<engine::FileStore> files;  // where the settings store writes
   std::unique_ptr<engine::AppServices> app;  // opening addresses, quitting
   bool pacedByHost = false;                  // see engine::SdlSetup::pacedByHost
-  // The sound device opens when the host calls engine.audio().openDevice() (see
-  // engine::AudioOutput::DeviceLater), not while the session opens.
+  // The sound device opens when engine.audio().openDevice() is called (see
+  // engine::AudioOutput::DeviceLater; WindowedLoop does it after the first picture), not while the
+  // session opens.
   bool soundDeviceLater = false;
 };
 

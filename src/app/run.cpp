@@ -99,6 +99,12 @@ int runHeadless(GameSession& session, const Options& options) {
   return kExitOk;
 }
 
+// The game played in its window, the way a player starts it: none of the other run modes.
+bool playsInTheWindowLoop(const Options& options) {
+  return !options.headless && options.monkeySeconds <= 0 && options.script.empty() &&
+         options.autoplay.empty() && options.screenshot.empty();
+}
+
 // The window: one frame per call of WindowedLoop::frame, for as long as the game goes on.
 int runWindowed(GameSession& session, const Options& options) {
   WindowedLoop loop(session, options.maxSeconds);
@@ -126,7 +132,12 @@ int run(int argc, char** argv) {
     return kExitOk;
   }
 
-  SessionResult opened = openSession(options);
+  SessionHost host;
+  // Opening the sound device loads SDL_mixer (and the dozen libraries it brings) and wakes the
+  // sound server: the window loop does that once its first picture is up (WindowedLoop::frame).
+  // The other runs in a window step the session themselves and keep the device opened with it.
+  host.soundDeviceLater = playsInTheWindowLoop(options);
+  SessionResult opened = openSession(options, std::move(host));
   if (!opened.session) {
     std::fprintf(stderr, "icecream: %s\n", opened.error.c_str());
     return kExitNoBackend;

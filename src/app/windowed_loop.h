@@ -9,6 +9,8 @@ namespace app {
 // The time owed to the simulation lives here, between calls, so the same frame serves a desktop
 // loop that calls it over and over and a browser that calls it once per animation frame. It never
 // waits: the desktop paces itself in the backend's present, the browser by its animation frames.
+// The frame after the first picture opens the sound device of an audio that waits for it
+// (engine::AudioOutput::DeviceLater), so that opening it never holds the first picture back.
 class WindowedLoop {
  public:
   // maxSeconds > 0 ends the game after that much game time (unscaled).
@@ -24,6 +26,8 @@ class WindowedLoop {
   GameSession& session_;
   double maxSeconds_;
   double owed_ = 0;
+  bool pictureShown_ = false;
+  bool soundOpened_ = false;
 };
 
 }  // namespace app

@@ -4,8 +4,11 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/app_services/app_services.h"
+#include "platform/audio/silent_audio.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/log/log.h"
 
@@ -85,6 +88,33 @@ TEST_F(LoopFixture, AGameTimeBoundEndsTheLoopOnceReached) {
   int frames = 0;
   while (loop.frame()) ASSERT_LT(++frames, 100);
   EXPECT_EQ(frames, 29);  // the 30th step reaches 0.5 s
+}
+
+// Records when the loop asks for the sound device: after how many pictures and engine steps.
+class DeviceLaterAudio : public engine::SilentAudio {
+ public:
+  DeviceLaterAudio(engine::Engine& e, const TimedBackend& backend)
+      : SilentAudio(e.log(), e.clock(), e.assets()), backend_(backend), clock_(e.clock()) {}
+  void openDevice() override { asked.push_back({backend_.framesPresented(), clock_.frameCount()}); }
+  std::vector<std::pair<int, uint64_t>> asked;
+
+ private:
+  const TimedBackend& backend_;
+  const engine::Clock& clock_;
+};
+
+// Opening the device would hold the first picture back: the loop asks for it once, in the frame
+// after the first picture, before that frame's steps (so sounds they start go straight to it).
+TEST_F(LoopFixture, OpensTheSoundDeviceOnceInTheFrameAfterTheFirstPicture) {
+  auto recording = std::make_unique<DeviceLaterAudio>(*session.engine, *backend);
+  DeviceLaterAudio& audio = *recording;
+  session.engine->setAudio(std::move(recording));
+  app::WindowedLoop loop(session, 0);
+  ASSERT_TRUE(loop.frame());
+  EXPECT_TRUE(audio.asked.empty());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.frame());
+  ASSERT_EQ(audio.asked.size(), 1u);
+  EXPECT_EQ(audio.asked[0], std::make_pair(1, uint64_t{1}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include "app/windowed_loop.h"
-#include "platform/audio/audio.h"
 #include "platform/backend/web/browser_app_services.h"
 #include "platform/backend/web/browser_save_folder.h"
 
@@ -32,7 +31,7 @@ EM_JS(void, tellPageTheFirstFrameIsShown, (), {
 
 void browserFrame() {
   static bool shown = false;
-  if (shown) game->session->engine->audio().openDevice();
+  // The loop opens the sound device at the start of the frame after the first picture.
   if (game->loop.frame()) {
     if (!shown) tellPageTheFirstFrameIsShown();
     shown = true;
@@ -61,7 +60,7 @@ SessionHost browserHost() {
   host.pacedByHost = true;
   // Opening the device creates the page's AudioContext and decodes the music, which held the first
   // picture back by a few hundred milliseconds; no browser plays a sound before the first tap
-  // anyway, so the device opens in the frame after the first one (browserFrame).
+  // anyway, so the device opens in the frame after the first one (WindowedLoop::frame).
   host.soundDeviceLater = true;
   return host;
 }
