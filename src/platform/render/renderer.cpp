@@ -84,7 +84,9 @@ void Renderer::draw(Engine& engine, const Letterbox& box) {
   SDL_Rect canvas = canvasRect(box);
   SDL_RenderSetClipRect(target_, &canvas);
 
-  for (const Camera* camera : camerasByDepth(engine.world())) {
+  std::vector<const Camera*> cameras = camerasByDepth(engine.world());
+  if (!cameras.empty()) gatherFrame(engine);
+  for (const Camera* camera : cameras) {
     drawCamera(engine, *camera, cameraToOutput(*camera, box));
     ++stats_.cameras;
   }
@@ -104,8 +106,8 @@ void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& w
     SDL_RenderFillRect(target_, &canvas);
   }
   items_.clear();
-  gatherSprites(engine, worldToOutput);
-  gatherQuads(engine, camera, worldToOutput);
+  for (const FramePicture& picture : framePictures_) addVisible(picture, worldToOutput);
+  gatherQuadSources(camera, worldToOutput);
   sortForDrawing(items_);
   for (const WorldItem& item : items_) drawWorldItem(item);
   engine.drawCanvases(*this, &camera, worldToOutput);

@@ -85,9 +85,19 @@ class Renderer {
     Affine2 toOutput;  // local units to output pixels
   };
 
+  // A sprite renderer or engine quad that draws this frame, placed in the world.
+  struct FramePicture {
+    DrawKey key;
+    const SpriteRenderer* sprite = nullptr;
+    const WorldQuad* quad = nullptr;
+    Affine2 toWorld;
+    Vec2 halfSize;
+  };
+
   void drawCamera(Engine& engine, const Camera& camera, const Affine2& worldToOutput);
-  void gatherSprites(Engine& engine, const Affine2& worldToOutput);
-  void gatherQuads(Engine& engine, const Camera& camera, const Affine2& worldToOutput);
+  void gatherFrame(Engine& engine);
+  void addVisible(const FramePicture& picture, const Affine2& worldToOutput);
+  void gatherQuadSources(const Camera& camera, const Affine2& worldToOutput);
   void drawWorldItem(const WorldItem& item);
   bool visible(Vec2 halfSize, const Affine2& toOutput) const;
   PictureWindow shownPart(Vec2 drawnSize, const Affine2& toOutput) const;
@@ -103,7 +113,12 @@ class Renderer {
   Letterbox box_;
   // Reused between frames so a frame allocates nothing once warmed up.
   std::vector<WorldItem> items_;
-  std::vector<WorldQuad> quads_;
+  // What every camera of a frame draws from is gathered once per frame: a frame often has
+  // several cameras (world, counter, overlay), each looking at the same sprites and particles.
+  std::vector<FramePicture> framePictures_;
+  std::vector<WorldQuad> systemQuads_;
+  size_t picturesInFrame_ = 0;    // sequence numbers the frame's pictures took
+  std::vector<WorldQuad> quads_;  // the other quad sources', asked per camera
   std::vector<MeshQuad> mesh_;
 };
 

@@ -25,6 +25,22 @@ Affine2 quadToWorld(const WorldQuad& q) {
   return {{q.centre.x, q.centre.y}, {c, s}, {-s, c}};
 }
 
+// The frame's walk over every renderer of the world reads a few fields of each component and of
+// its object, scattered through memory and rarely still cached since the last frame; asking for
+// them a few renderers ahead lets those reads overlap instead of waiting one after another.
+void prefetchAhead(const std::vector<Component*>& list, size_t i) {
+  constexpr size_t kComponentsAhead = 16, kObjectsAhead = 8, kLine = 64;
+  if (i + kComponentsAhead < list.size()) {
+    const char* component = reinterpret_cast<const char*>(list[i + kComponentsAhead]);
+    __builtin_prefetch(component);
+    __builtin_prefetch(component + kLine);
+  }
+  if (i + kObjectsAhead < list.size()) {
+    const char* object = reinterpret_cast<const char*>(&list[i + kObjectsAhead]->gameObject());
+    for (size_t at = 0; at < sizeof(GameObject); at += kLine) __builtin_prefetch(object + at);
+  }
+}
+
 }  // namespace
 
 bool Renderer::visible(Vec2 halfSize, const Affine2& toOutput) const {
@@ -40,37 +56,56 @@ bool Renderer::visible(Vec2 halfSize, const Affine2& toOutput) const {
          minY <= top + box_.canvasHeight();
 }
 
-void Renderer::gatherSprites(Engine& engine, const Affine2& worldToOutput) {
+void Renderer::gatherFrame(Engine& engine) {
+  framePictures_.clear();
   const auto& list = engine.world().family(ComponentFamily::Renderer);
   for (size_t i = 0; i < list.size(); ++i) {
+    prefetchAhead(list, i);
     auto* sprite = componentAs<SpriteRenderer>(list[i]);
     if (!sprite || !sprite->isActiveAndEnabled() || sprite->sprite.empty()) continue;
     const GameObject& object = sprite->gameObject();
-    Affine2 toOutput = worldToOutput.after(objectToWorld(object));
     Vec2 size = sprite->drawnSize();
-    if (!visible({std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f}, toOutput)) {
-      ++stats_.culled;
-      continue;
-    }
-    items_.push_back({{sprite->sortingOrder, object.position().z, i}, sprite, nullptr, toOutput});
+    framePictures_.push_back({{sprite->sortingOrder, object.position().z, i},
+                              sprite,
+                              nullptr,
+                              objectToWorld(object),
+                              {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f}});
   }
+  // Particles are world pictures like any other: every camera that looks at them draws them.
+  // Quads are made fresh each frame, so they count as created after every sprite renderer.
+  systemQuads_.clear();
+  engine.appendSystemQuads(systemQuads_);
+  size_t sequence = list.size();
+  for (const WorldQuad& quad : systemQuads_)
+    framePictures_.push_back({{quad.sortingOrder, quad.centre.z, sequence++},
+                              nullptr,
+                              &quad,
+                              quadToWorld(quad),
+                              {std::fabs(quad.size.x) * 0.5f, std::fabs(quad.size.y) * 0.5f}});
+  picturesInFrame_ = sequence;
 }
 
-void Renderer::gatherQuads(Engine& engine, const Camera& camera, const Affine2& worldToOutput) {
-  quads_.clear();
-  // Particles are world pictures like any other: every camera that looks at them draws them.
-  engine.appendSystemQuads(quads_);
-  for (auto& [id, source] : quadSources_) source(camera, quads_);
-  // Quads are made fresh each frame, so they count as created after every sprite renderer.
-  size_t sequence = camera.world().family(ComponentFamily::Renderer).size();
-  for (const WorldQuad& quad : quads_) {
-    Affine2 toOutput = worldToOutput.after(quadToWorld(quad));
-    if (!visible({std::fabs(quad.size.x) * 0.5f, std::fabs(quad.size.y) * 0.5f}, toOutput)) {
-      ++stats_.culled;
-      continue;
-    }
-    items_.push_back({{quad.sortingOrder, quad.centre.z, sequence++}, nullptr, &quad, toOutput});
+void Renderer::addVisible(const FramePicture& picture, const Affine2& worldToOutput) {
+  Affine2 toOutput = worldToOutput.after(picture.toWorld);
+  if (!visible(picture.halfSize, toOutput)) {
+    ++stats_.culled;
+    return;
   }
+  items_.push_back({picture.key, picture.sprite, picture.quad, toOutput});
+}
+
+void Renderer::gatherQuadSources(const Camera& camera, const Affine2& worldToOutput) {
+  if (quadSources_.empty()) return;
+  quads_.clear();
+  for (auto& [id, source] : quadSources_) source(camera, quads_);
+  size_t sequence = picturesInFrame_;
+  for (const WorldQuad& quad : quads_)
+    addVisible({{quad.sortingOrder, quad.centre.z, sequence++},
+                nullptr,
+                &quad,
+                quadToWorld(quad),
+                {std::fabs(quad.size.x) * 0.5f, std::fabs(quad.size.y) * 0.5f}},
+               worldToOutput);
 }
 
 void Renderer::drawWorldItem(const WorldItem& item) {

@@ -319,6 +319,113 @@ TEST_F(RendererTest, EveryCameraDrawsTheWorldFromItsOwnPositionAndSize) {
   expectColour(scene, {{110, 400}, {5, 290}}, kSky);
 }
 
+// ---- changes between frames ---------------------------------------------------------------
+
+// A red sprite (inside a holder object) over a green one, seen by two cameras. What the frame
+// gathers from the scene must be taken afresh: whatever changes between two frames shows in the
+// second one, through every camera.
+struct ChangeCase {
+  std::string name;
+  std::function<void(Scene&, SpriteRenderer& red, GameObject& holder)> change;
+  Color seen;
+};
+
+class ChangeBetweenFrames : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangeBetweenFrames, ShowsInTheNextFrameThroughEveryCamera) {
+  Scene scene;
+  writeTestPictures(scene.folder);
+  GameObject& holder = objectAt(scene, "Holder");
+  SpriteRenderer& red = spriteOn(objectAt(scene, "Red", {}, &holder), "art/red.svg");
+  SpriteRenderer& green = spriteOn(objectAt(scene, "Green"), "art/white.svg");
+  green.color = kGreen;
+  green.sortingOrder = -1;
+  // An overlay camera three units to the right, twice as close, drawing over the left of the screen.
+  auto& overlay = objectAt(scene, "Overlay Camera", {3, 0, 0}).add<Camera>();
+  overlay.clear = false;
+  overlay.depth = 1;
+  overlay.orthographicSize = 2;
+  // Both pixels look at world (0.25, 0): through the main camera, and through the overlay.
+  const std::vector<Pixel> pixels{{625, 400}, {50, 400}};
+  scene.draw();
+  expectColour(scene, pixels, kRed);
+  GetParam().change(scene, red, holder);
+  scene.draw();
+  expectColour(scene, pixels, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeBetweenFrames,
+    ::testing::Values(
+        ChangeCase{"Nothing", [](Scene&, SpriteRenderer&, GameObject&) {}, kRed},
+        ChangeCase{"Moved",
+                   [](Scene&, SpriteRenderer& r, GameObject&) {
+                     r.gameObject().setLocalPosition({0, 10, 0});
+                   },
+                   kGreen},
+        ChangeCase{"ParentMoved",
+                   [](Scene&, SpriteRenderer&, GameObject& h) {
+                     h.setLocalPosition({0, 10, 0});
+                   },
+                   kGreen},
+        ChangeCase{"ShrunkByScale",
+                   [](Scene&, SpriteRenderer& r, GameObject&) {
+                     r.gameObject().setLocalScale({0.2f, 0.2f, 1});
+                   },
+                   kGreen},
+        ChangeCase{"ParentShrunk",
+                   [](Scene&, SpriteRenderer&, GameObject& h) {
+                     h.setLocalScale({0.2f, 0.2f, 1});
+                   },
+                   kGreen},
+        ChangeCase{"SpriteSizeChanged",
+                   [](Scene&, SpriteRenderer& r, GameObject&) {
+                     r.sprite.size = {0.2f, 0.2f};
+                   },
+                   kGreen},
+        ChangeCase{"Deactivated",
+                   [](Scene&, SpriteRenderer& r, GameObject&) { r.gameObject().setActive(false); }, kGreen},
+        ChangeCase{"ParentDeactivated", [](Scene&, SpriteRenderer&, GameObject& h) { h.setActive(false); },
+                   kGreen},
+        ChangeCase{"RendererDisabled", [](Scene&, SpriteRenderer& r, GameObject&) { r.setEnabled(false); },
+                   kGreen},
+        ChangeCase{"PictureChanged",
+                   [](Scene&, SpriteRenderer& r, GameObject&) { r.sprite.picture = "art/blue.svg"; }, kBlue},
+        ChangeCase{"PictureCleared", [](Scene&, SpriteRenderer& r, GameObject&) { r.sprite.picture.clear(); },
+                   kGreen},
+        ChangeCase{"Tinted",
+                   [](Scene&, SpriteRenderer& r, GameObject&) {
+                     r.color = {0, 0, 1, 1};
+                   },
+                   Color{0, 0, 0, 1}},
+        ChangeCase{"SortedBelow", [](Scene&, SpriteRenderer& r, GameObject&) { r.sortingOrder = -2; },
+                   kGreen},
+        ChangeCase{"FurtherBehindAtTheSameOrder",
+                   [](Scene&, SpriteRenderer& r, GameObject&) {
+                     r.sortingOrder = -1;
+                     r.gameObject().setLocalPosition({0, 0, 5});
+                   },
+                   kGreen},
+        ChangeCase{"RendererDestroyed",
+                   [](Scene& s, SpriteRenderer& r, GameObject&) {
+                     s.engine.world().destroy(r);
+                     s.engine.world().flushDestroyed();
+                   },
+                   kGreen},
+        ChangeCase{"ParentDestroyed",
+                   [](Scene& s, SpriteRenderer&, GameObject& h) {
+                     s.engine.world().destroy(h);
+                     s.engine.world().flushDestroyed();
+                   },
+                   kGreen},
+        ChangeCase{"SpriteAddedOnTop",
+                   [](Scene& s, SpriteRenderer&, GameObject&) {
+                     SpriteRenderer& blue = spriteOn(objectAt(s, "Blue"), "art/blue.svg");
+                     blue.sortingOrder = 1;
+                   },
+                   kBlue}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(RendererTest, DisabledOrInactiveCamerasDrawNothing) {
   GameObject& off = object("Off Camera");
   auto& offCamera = off.add<Camera>();
