@@ -28,14 +28,29 @@ CanvasFrame UiSystem::frameOf(const Canvas& canvas) const {
 }
 
 void UiSystem::placeAnchors() {
+  // Anchors come in attach order, so neighbours mostly share a parent and a canvas. Placing an
+  // anchor only moves it: no canvas, camera or parent changes while the loop runs, and each
+  // parent's canvas and each canvas's frame are worked out once.
+  GameObject* lastParent = nullptr;
+  Canvas* lastCanvas = nullptr;
+  const Canvas* framed = nullptr;
+  CanvasFrame frame;
   const auto& anchors = engine_.world().family(ComponentFamily::Anchor);
   for (size_t i = 0; i < anchors.size(); ++i) {
     auto* anchor = static_cast<Anchor*>(anchors[i]);
     if (!anchor || !anchor->isActiveAndEnabled()) continue;
     GameObject& object = anchor->gameObject();
-    Canvas* canvas = object.parent() ? canvasOf(*object.parent()) : nullptr;
+    if (object.parent() != lastParent || !lastParent) {
+      lastParent = object.parent();
+      lastCanvas = lastParent ? canvasOf(*lastParent) : nullptr;
+    }
+    Canvas* canvas = lastCanvas;
     if (!canvas || !canvas->camera.get()) continue;
-    Vec2 shift = anchor->shiftFor(frameOf(*canvas));
+    if (canvas != framed) {
+      frame = frameOf(*canvas);
+      framed = canvas;
+    }
+    Vec2 shift = anchor->shiftFor(frame);
     Vec2 change = shift - anchor->applied;
     if (change == Vec2{0, 0}) continue;
     // The shift is in canvas units; a parent between the canvas and the element may scale them.

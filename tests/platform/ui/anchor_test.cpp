@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/ui_test_scene.h"
 
@@ -132,6 +133,46 @@ TEST_F(AnchorLayout, AnAnchoredElementUnderAScaledGroupMovesInCanvasUnits) {
   useScreen(2560, 1080);
   float half = static_cast<float>(engine.screen().width) * 0.5f;
   EXPECT_NEAR(badge.localPosition().x * 2, -half + 100, 0.05f);
+}
+
+// Each parent's canvas and each canvas's frame are worked out once per layout; anchors of two
+// canvases of different sizes, met in turns and under several parents, each keep to their own
+// canvas's edge, also after one moves from one canvas to the other.
+TEST_F(AnchorLayout, AnchorsOfTwoCanvasesMetInTurnsEachFollowTheirOwnCanvas) {
+  Canvas& small = addCanvas("Small", camera);
+  small.referenceSize = {600, 400};
+  GameObject& group = world.create("Group", &canvas.gameObject());
+  GameObject& smallGroup = world.create("SmallGroup", &small.gameObject());
+  struct Placed {
+    GameObject* object;
+    Vec3 start;
+  };
+  std::vector<Placed> placed;
+  GameObject* parents[] = {&canvas.gameObject(), &small.gameObject(), &group, &smallGroup,
+                           &canvas.gameObject(), &smallGroup,         &group};
+  int n = 0;
+  for (GameObject* parent : parents) {
+    GameObject& o = world.create("Anchored" + std::to_string(n), parent);
+    o.setLocalPosition({-100.0f + 10.0f * static_cast<float>(n++), 50, 0});
+    o.add<Image>().size = {40, 40};
+    o.add<Anchor>().horizontal = n % 2 ? AnchorX::Left : AnchorX::Right;
+    placed.push_back({&o, o.localPosition()});
+  }
+  auto expectEachOnItsOwnCanvas = [&] {
+    for (const Placed& p : placed) {
+      SCOPED_TRACE(p.object->name() + " under " + p.object->parent()->name());
+      Vec2 shift = p.object->get<Anchor>()->shiftFor(ui.frameOf(*UiSystem::canvasOf(*p.object)));
+      EXPECT_NEAR(p.object->localPosition().x, p.start.x + shift.x, 1e-3f);
+      EXPECT_NEAR(p.object->localPosition().y, p.start.y + shift.y, 1e-3f);
+    }
+  };
+  useScreen(2340, 1080);
+  ASSERT_NE(ui.frameOf(canvas).visibleHalf.x, ui.frameOf(small).visibleHalf.x);
+  expectEachOnItsOwnCanvas();
+  placed[2].object->setParent(&smallGroup, false);
+  placed[5].object->setParent(&canvas.gameObject(), false);
+  layout();
+  expectEachOnItsOwnCanvas();
 }
 
 TEST_F(AnchorLayout, AnInactiveElementIsPlacedWhenItShows) {
