@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/image.h"
 #include "state/player_choices.h"
 
@@ -63,9 +64,18 @@ void ColourAidMark::refresh() {
     seenPicture_ = showing;
     markPicture_ = colourAidMarkPicture(creamShownBy(showing));
   }
-  bool on = !markPicture_.empty() && colourAidOn(engine().settings());
+  bool on = !markPicture_.empty() && aidOn();
   if (on) showPicture(*shown, markPicture_);
   if (shown->activeSelf() != on) shown->setActive(on);
+}
+
+bool ColourAidMark::aidOn() {
+  const engine::SettingsStore& settings = engine().settings();
+  if (settingsSeen_ != settings.changeCount()) {
+    aidOn_ = colourAidOn(settings);
+    settingsSeen_ = settings.changeCount();
+  }
+  return aidOn_;
 }
 
 }  // namespace game

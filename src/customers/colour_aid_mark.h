@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ class ColourAidMark : public engine::Cloneable<ColourAidMark, engine::Behaviour>
   // nearly all do, nearly every frame) is not taken apart again.
   std::string seenPicture_;
   std::string markPicture_;
+  // Whether the aid is on, as the settings said at their change count then; a look-up by name
+  // every frame for a switch the player touches once, if ever.
+  bool aidOn();
+  bool aidOn_ = false;
+  uint64_t settingsSeen_ = UINT64_MAX;
 };
 
 // The cream kind (1 to 6) a picture shows ("art/tub_mint.svg", "art/cream_cup_small_mango.svg",

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@
 #include "customers/order_kinds.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/settings_store.h"
 #include "preparation/station_test_scene.h"
 #include "state/settings_keys.h"
 #include "support/temp_folder.h"
@@ -202,6 +208,63 @@ TEST(ColourAidMarks, FollowTheCreamOfAnyCreamPictureAndNothingElse) {
   for (const Case& c : cases) EXPECT_EQ(creamShownBy(c.picture), c.cream) << c.picture;
   EXPECT_EQ(colourAidMarkPicture(4), "art/aid_mark_mint.svg");
   EXPECT_EQ(colourAidMarkPicture(0), "");
+}
+
+// A mark keeps whether the aid is on while the settings do not change; every way the switch or
+// the picture can change must show in the next frame.
+TEST(ColourAidMarks, FollowTheSwitchHoweverItIsThrownAndThePictureAsItChanges) {
+  engine::Engine engine;
+  engine.log().setStderrEnabled(false);
+  engine::GameObject& tub = engine.world().create("Tub");
+  auto& picture = tub.add<engine::SpriteRenderer>();
+  picture.sprite.picture = "art/tub_mint.svg";
+  engine::GameObject& badge = engine.world().create("Mark", &tub);
+  auto& shown = badge.add<engine::SpriteRenderer>();
+  tub.add<ColourAidMark>().mark = &badge;
+  engine.step(1 / 60.f);
+  std::optional<engine::SettingsStore::Batch> batch;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* mark;  // null: hidden
+  };
+  const std::vector<Case> cases = {
+      {"off at first", [] {}, nullptr},
+      {"switched on", [&] { engine.settings().setInt(kColourAidKey, 1); }, "art/aid_mark_mint.svg"},
+      {"another setting", [&] { engine.settings().setInt(kReducedMotionKey, 1); }, "art/aid_mark_mint.svg"},
+      {"switched off", [&] { engine.settings().setInt(kColourAidKey, 0); }, nullptr},
+      {"on inside an open batch",
+       [&] {
+         batch.emplace(engine.settings());
+         engine.settings().setInt(kColourAidKey, 1);
+       },
+       "art/aid_mark_mint.svg"},
+      {"off as the batch closes",
+       [&] {
+         engine.settings().setInt(kColourAidKey, 0);
+         batch.reset();
+       },
+       nullptr},
+      {"on again", [&] { engine.settings().setInt(kColourAidKey, 1); }, "art/aid_mark_mint.svg"},
+      {"no cream shown", [&] { picture.sprite.picture = "art/topping_strawberry.svg"; }, nullptr},
+      {"another cream", [&] { picture.sprite.picture = "art/tub_strawberry.svg"; },
+       "art/aid_mark_strawberry.svg"},
+      {"switched off and on in one frame",
+       [&] {
+         engine.settings().setInt(kColourAidKey, 0);
+         engine.settings().setInt(kColourAidKey, 1);
+       },
+       "art/aid_mark_strawberry.svg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    engine.step(1 / 60.f);
+    EXPECT_EQ(badge.activeSelf(), c.mark != nullptr);
+    if (c.mark) {
+      EXPECT_EQ(shown.sprite.picture, c.mark);
+    }
+  }
 }
 
 TEST_F(ColourAidTest, EveryPairOfCreamsStaysApartInEveryColourVisionOnBubbleCardAndTubs) {

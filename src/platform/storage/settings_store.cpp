@@ -57,6 +57,7 @@ std::map<std::string, int> SettingsStore::values() const {
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
+  ++changes_;
   const auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(key, value);
@@ -111,6 +112,7 @@ void SettingsStore::load() {
   DecodedSettings decoded = decodeSettings(*text, formatName_);
   decoded.problems.insert(decoded.problems.begin(), sizeProblem.begin(), sizeProblem.end());
   values_ = std::move(decoded.values);
+  ++changes_;
   if (decoded.problems.empty()) return;
   recover("the settings file '" + path_ + "' is damaged (" + joinProblems(decoded.problems) + ")",
           values_.size());
@@ -124,6 +126,7 @@ void SettingsStore::requireRanges(const std::vector<SettingRange>& ranges) {
     outOfRange.push_back(range.key + "=" + std::to_string(found->second) + " is outside " +
                          std::to_string(range.lowest) + " to " + std::to_string(range.highest));
     values_.erase(found);
+    ++changes_;
   }
   if (outOfRange.empty()) return;
   recover("the settings file '" + path_ + "' holds values out of range (" + joinProblems(outOfRange) + ")",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -41,6 +42,9 @@ class SettingsStore {
   // reported and kept in memory for this run only.
   void setInt(std::string_view key, int value);
   bool hasKey(std::string_view key) const;
+  // Moves on with every change of the values (a value set, the file read, a value dropped as out
+  // of range), so a caller may keep what it read while the count stays.
+  uint64_t changeCount() const { return changes_; }
 
   // Keys that change together (a purchase: the balance and the machine) reach the disk in one
   // atomic write, so a crash between them cannot keep one change and lose the other. While a
@@ -96,6 +100,7 @@ class SettingsStore {
   bool lastWriteFailed_ = false;
   int openBatches_ = 0;
   bool unsavedInBatch_ = false;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace engine
