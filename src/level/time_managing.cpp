@@ -41,14 +41,20 @@ bool anOrderIsOpen(const engine::ObjectRef& cams) {
 }
 }  // namespace
 
-std::string clockText(float secondsLeft) {
+ClockFigures clockFigures(float secondsLeft) {
   // A long frame may take the clock a little below zero; it never shows a negative time.
   float left = std::max(0.0f, secondsLeft);
-  int minutes = static_cast<int>(std::floor(left / 60.0f));
-  int seconds = static_cast<int>(std::floor(std::fmod(left, 60.0f)));
+  return {static_cast<int>(std::floor(left / 60.0f)), static_cast<int>(std::floor(std::fmod(left, 60.0f)))};
+}
+
+std::string clockText(ClockFigures figures) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+  std::snprintf(text, sizeof text, "%02d:%02d", figures.minutes, figures.seconds);
   return text;
+}
+
+std::string clockText(float secondsLeft) {
+  return clockText(clockFigures(secondsLeft));
 }
 
 void TimeManaging::onFirstFrame() {
@@ -96,7 +102,13 @@ void TimeManaging::clockStep() {
 void TimeManaging::showClock() {
   auto* label = Timer.get();
   if (!label) return;
-  label->text = clockText(timeCount);
+  // The clock moves on once a second: its words are made only then.
+  ClockFigures figures = clockFigures(timeCount);
+  if (shownClock_.empty() || !(figures == shownFigures_)) {
+    shownFigures_ = figures;
+    shownClock_ = clockText(figures);
+  }
+  if (label->text != shownClock_) label->text = shownClock_;
   bool warning = timeCount < kWarningSeconds;
   label->color = warning ? kClockWarningColour : kClockColour;
   // One tick for each second of the last ten.

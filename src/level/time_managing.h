@@ -11,6 +11,13 @@
 
 namespace game {
 
+// What the level clock shows: whole minutes and seconds.
+struct ClockFigures {
+  int minutes = 0;
+  int seconds = 0;
+  friend bool operator==(const ClockFigures&, const ClockFigures&) = default;
+};
+
 // The referee of one level: shows the task pop-up with the coin target (and on level 1 a short
 // hint towards the customers), runs the level clock, and ends the level as won once the coins
 // earned reach the target, or as lost when the time is up. It carries the pause, result and
@@ -95,10 +102,16 @@ class TimeManaging : public engine::Cloneable<TimeManaging, engine::Behaviour> {
   bool ended_ = false;
   bool won_ = false;
   int lastWarnedSecond_ = -1;
+  // The clock's words and the figures they were made from.
+  ClockFigures shownFigures_;
+  std::string shownClock_;
   bool taskAfterAdvert_ = false;  // the task pop-up waits for the opening advert to close
 };
 
+// The whole minutes and seconds the clock shows for this many seconds left (none below zero).
+ClockFigures clockFigures(float secondsLeft);
 // The clock's text for this many seconds left: minutes and seconds, two digits each ("02:05").
 std::string clockText(float secondsLeft);
+std::string clockText(ClockFigures figures);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "level/customer_pointer.h"
@@ -363,6 +364,36 @@ TEST_P(PauseKeys, PauseAndContinueALevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PauseAndBack, PauseKeys, ::testing::Values(engine::Key::Pause, engine::Key::Back));
+
+// The clock keeps its words while the whole seconds stay; a new second, a jump in time or the
+// label written over must show in the next frame.
+TEST_F(LevelClockTest, TheClockShowsEachNewSecondAndMendsALabelWrittenOver) {
+  startLevel(2, 100.5f, 30);
+  step();
+  struct Case {
+    const char* what;
+    float left;  // set before the frame; NaN leaves the time running
+    bool writeOver;
+    const char* shows;
+  };
+  const float running = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"a time set", 75.5f, false, "01:15"},
+      {"less than a second on", 75.2f, false, "01:15"},
+      {"written over", running, true, "01:15"},
+      {"the next second", 74.9f, false, "01:14"},
+      {"a jump forward", 130.5f, false, "02:10"},
+      {"the last ten", 9.5f, false, "00:09"},
+      {"written over in the last ten", running, true, "00:09"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!std::isnan(c.left)) level().timeCount = c.left;
+    if (c.writeOver) level().gameObject().get<engine::Text>()->text = "99:99";
+    step();
+    EXPECT_EQ(clockLabel(), c.shows);
+  }
+}
 
 TEST_F(LevelClockTest, TheClockHoldsWhileTheOpeningAdvertCoversTheLevel) {
   ads().initialize(true);     // the player answered in the menu
