@@ -8,6 +8,7 @@
 
 #include "platform/audio/mixer_library.h"
 #include "platform/audio/quiet_stderr.h"
+#include "platform/audio/sound_length.h"
 #include "platform/log/log.h"
 #include "platform/time/clock.h"
 
@@ -48,6 +49,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, const Clock& clock, Asset
   if (!mix) return nullptr;
   std::unique_ptr<MixerAudio> audio(new MixerAudio(log, clock, assets, Device::Open));
   audio->mix_ = mix;
+  audio->stream_ = std::make_unique<MusicStream>(*mix);
   return audio;
 }
 
@@ -70,15 +72,17 @@ void MixerAudio::openDevice() {
     return;
   }
   device_ = Device::Open;
+  stream_ = std::make_unique<MusicStream>(*mix_);
   std::map<VoiceId, Waiting> waiting = std::move(waiting_);
   waiting_.clear();
   for (const auto& [voice, w] : waiting) startOnChannel(voice, w.clip, w.loop, w.gain);
   // Held voices stay held on the device too.
-  if (paused()) mix_->pause(-1);
+  if (paused()) pauseVoices(true);
 }
 
 MixerAudio::~MixerAudio() {
   if (device_ != Device::Open) return;
+  stream_.reset();
   mix_->haltChannel(-1);
   for (auto& [clip, loaded] : chunks_)
     if (loaded) mix_->freeChunk(loaded);
@@ -90,12 +94,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* loaded = nullptr;
-  // The browser build ships long sounds as OGG Vorbis in place of the WAV a scene names; the
-  // mixer tells the two apart by their bytes.
-  std::optional<LoadedFile> file;
-  if (auto twin = oggTwinOf(clip)) file = assets().tryRead(*twin);
-  if (!file) file = readClip(clip);
-  if (file) {
+  if (std::optional<LoadedFile> file = clipFile(clip)) {
     // The mixer decodes into a buffer of its own, so the file's bytes may go afterwards.
     SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
     loaded = rw ? mix_->loadWav(rw, 1) : nullptr;
@@ -104,6 +103,43 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   }
   chunks_[clip] = loaded;
   return loaded;
+}
+
+std::optional<LoadedFile> MixerAudio::clipFile(const std::string& clip) {
+  // The browser build ships long sounds as OGG Vorbis in place of the WAV a scene names; the
+  // mixer tells the two apart by their bytes.
+  std::optional<LoadedFile> file;
+  if (auto twin = oggTwinOf(clip)) file = assets().tryRead(*twin);
+  if (!file) file = readClip(clip);
+  return file;
+}
+
+bool MixerAudio::isLongOgg(const std::string& clip) {
+  auto known = longOgg_.find(clip);
+  if (known != longOgg_.end()) return known->second;
+  std::optional<FileHead> head;
+  if (auto twin = oggTwinOf(clip)) head = assets().tryReadHead(*twin, 4);
+  if (!head) head = assets().tryReadHead(clip, 4);
+  // Only an Ogg file's length is asked for: a WAV plays as it always has, whatever its header says.
+  bool answer = head && isOgg(head->bytes) && clipSeconds(clip) >= kStreamedSeconds;
+  longOgg_[clip] = answer;
+  return answer;
+}
+
+bool MixerAudio::startStreamed(VoiceId voice, const std::string& clip, bool loop, float gain) {
+  if (!stream_ || !stream_->isFree() || !isLongOgg(clip)) return false;
+  if (!stream_->holds(clip)) {
+    std::optional<LoadedFile> file = clipFile(clip);
+    if (!file) return false;
+    std::string why;
+    if (!stream_->load(clip, std::move(*file), why)) {
+      // The mixer cannot stream it: from now on it is decoded whole, which says what is wrong if
+      // that fails too.
+      longOgg_[clip] = false;
+      return false;
+    }
+  }
+  return stream_->play(voice, loop, gain);
 }
 
 int MixerAudio::channelOf(VoiceId voice) const {
@@ -133,6 +169,7 @@ bool MixerAudio::startUnheard(VoiceId voice, const std::string& clip, bool loop)
 }
 
 bool MixerAudio::startOnChannel(VoiceId voice, const std::string& clip, bool loop, float gain) {
+  if (startStreamed(voice, clip, loop, gain)) return true;
   Mix_Chunk* sound = chunk(clip);
   if (!sound) return false;
   int channel = mix_->playChannel(-1, sound, loop ? -1 : 0);
@@ -153,6 +190,7 @@ bool MixerAudio::startOnChannel(VoiceId voice, const std::string& clip, bool loo
 void MixerAudio::stopVoice(VoiceId voice) {
   waiting_.erase(voice);
   unheard_.stop(voice);
+  if (stream_) stream_->stop(voice);
   int channel = channelOf(voice);
   channels_.erase(voice);
   if (channel < 0) return;
@@ -163,6 +201,7 @@ void MixerAudio::stopVoice(VoiceId voice) {
 bool MixerAudio::voicePlaying(VoiceId voice) const {
   if (waiting_.count(voice) != 0) return true;
   if (device_ == Device::None) return unheard_.playing(voice);
+  if (stream_ && stream_->owns(voice)) return stream_->playing(voice);
   int channel = channelOf(voice);
   // Mix_Playing counts paused channels as playing, as a held voice should.
   return channel >= 0 && mix_->playing(channel) != 0;
@@ -170,6 +209,7 @@ bool MixerAudio::voicePlaying(VoiceId voice) const {
 
 void MixerAudio::setVoiceGain(VoiceId voice, float gain) {
   if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.gain = gain;
+  if (stream_) stream_->setGain(voice, gain);
   int channel = channelOf(voice);
   if (channel >= 0) mix_->volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
@@ -182,6 +222,7 @@ void MixerAudio::pauseVoices(bool paused) {
     mix_->pause(-1);
   else
     mix_->resume(-1);
+  stream_->hold(paused);
 }
 
 void MixerAudio::advanceVoices(float unscaledDelta) {

@@ -21,10 +21,11 @@ std::optional<MixerLibrary> loadMixerLibrary(const std::string& file, std::strin
 #ifdef __EMSCRIPTEN__
   (void)file;
   (void)why;
-  return MixerLibrary{&Mix_OpenAudio,   &Mix_CloseAudio, &Mix_AllocateChannels,
-                      &Mix_LoadWAV_RW,  &Mix_FreeChunk,  &Mix_PlayChannel,
-                      &Mix_HaltChannel, &Mix_Playing,    &Mix_Volume,
-                      &Mix_Pause,       &Mix_Resume};
+  return MixerLibrary{&Mix_OpenAudio,  &Mix_CloseAudio,  &Mix_AllocateChannels, &Mix_LoadWAV_RW,
+                      &Mix_FreeChunk,  &Mix_PlayChannel, &Mix_HaltChannel,      &Mix_Playing,
+                      &Mix_Volume,     &Mix_Pause,       &Mix_Resume,           &Mix_LoadMUS_RW,
+                      &Mix_FreeMusic,  &Mix_PlayMusic,   &Mix_HaltMusic,        &Mix_VolumeMusic,
+                      &Mix_PauseMusic, &Mix_ResumeMusic, &Mix_PlayingMusic};
 #else
   void* library = SDL_LoadObject(file.c_str());
   if (!library) {
@@ -42,7 +43,15 @@ std::optional<MixerLibrary> loadMixerLibrary(const std::string& file, std::strin
                   find(library, "Mix_Playing", mixer.playing, file, why) &&
                   find(library, "Mix_Volume", mixer.volume, file, why) &&
                   find(library, "Mix_Pause", mixer.pause, file, why) &&
-                  find(library, "Mix_Resume", mixer.resume, file, why);
+                  find(library, "Mix_Resume", mixer.resume, file, why) &&
+                  find(library, "Mix_LoadMUS_RW", mixer.loadMusic, file, why) &&
+                  find(library, "Mix_FreeMusic", mixer.freeMusic, file, why) &&
+                  find(library, "Mix_PlayMusic", mixer.playMusic, file, why) &&
+                  find(library, "Mix_HaltMusic", mixer.haltMusic, file, why) &&
+                  find(library, "Mix_VolumeMusic", mixer.volumeMusic, file, why) &&
+                  find(library, "Mix_PauseMusic", mixer.pauseMusic, file, why) &&
+                  find(library, "Mix_ResumeMusic", mixer.resumeMusic, file, why) &&
+                  find(library, "Mix_PlayingMusic", mixer.playingMusic, file, why);
   if (!complete) {
     SDL_UnloadObject(library);
     return std::nullopt;

@@ -23,6 +23,15 @@ struct MixerLibrary {
   decltype(&Mix_Volume) volume;
   decltype(&Mix_Pause) pause;
   decltype(&Mix_Resume) resume;
+  // The one music stream, decoded as it plays (a long Ogg clip).
+  decltype(&Mix_LoadMUS_RW) loadMusic;
+  decltype(&Mix_FreeMusic) freeMusic;
+  decltype(&Mix_PlayMusic) playMusic;
+  decltype(&Mix_HaltMusic) haltMusic;
+  decltype(&Mix_VolumeMusic) volumeMusic;
+  decltype(&Mix_PauseMusic) pauseMusic;
+  decltype(&Mix_ResumeMusic) resumeMusic;
+  decltype(&Mix_PlayingMusic) playingMusic;
 };
 
 // Opens the shared library `file` and finds every function above in it; nothing, with the reason

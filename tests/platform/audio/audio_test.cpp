@@ -47,6 +47,9 @@ class ClipFolder {
     write("sounds/also.wav", wav(3));
     write("sounds/also.ogg", oggVorbis(1, 8000, {4000}));
     write("sounds/bad.ogg", oggVorbis(1, 0, {4000}));
+    // Twelve seconds of quiet in real Ogg Vorbis (oggenc -q 0): long enough for the music stream.
+    std::filesystem::copy_file(std::string(ICECREAM_TEST_CLIPS) + "/long_quiet.ogg",
+                               std::filesystem::path(path_) / "sounds/theme.ogg");
     write("sounds/renamed.wav", oggVorbis(1, 8000, std::vector<uint64_t>(300, 100)) +
                                     oggPage(std::string(100, 'x'), 4000, 7, 4, 301));
   }
@@ -535,6 +538,45 @@ TEST_F(LateMixerTest, APauseBeforeTheDeviceHoldsTheVoicesOnItUntilResumed) {
   audio().setPaused(false);
   for (int waited = 0; waited < 8000 && audio().isPlaying(voice); waited += 20) SDL_Delay(20);
   EXPECT_FALSE(audio().isPlaying(voice));
+}
+
+// A long Ogg clip (the browser's music) is decoded as it plays, through the mixer's music stream,
+// and is heard as a channel would be: its gain with mute and volumes, held by a pause, stopped.
+TEST_F(LateMixerTest, ALongOggClipStreamsAndIsMixedAsAChannelWouldBe) {
+  VoiceId music = audio().play("sounds/theme.wav", {1, true, SoundCategory::Music});
+  ASSERT_NE(music, kNoVoice);
+  audio().setMuted(true);
+  audio().openDevice();
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(playingAndHeard(), std::make_pair(0, 0));  // no channel taken
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  audio().setMuted(false);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 70);  // music's mix level 0.55 of 128
+  audio().setPlayerVolume(SoundCategory::Music, 0.5f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 35);
+  audio().setPaused(true);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  EXPECT_TRUE(audio().isPlaying(music));  // held, not over
+  VoiceId clickWhilePaused = audio().play("sounds/long.wav");
+  EXPECT_EQ(playingAndHeard().first, 1);
+  audio().setPaused(false);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  // The stream is taken: the same clip once more is decoded whole onto a channel.
+  VoiceId again = audio().play("sounds/theme.wav", {1, false, SoundCategory::Music});
+  EXPECT_EQ(playingAndHeard().first, 2);
+  audio().stop(again);
+  audio().stop(clickWhilePaused);
+  audio().stop(music);
+  EXPECT_FALSE(audio().isPlaying(music));
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  audio().setPaused(true);
+  // Started while paused, it plays, as a sound started on a channel then does.
+  VoiceId restarted = audio().play("sounds/theme.wav", {1, true, SoundCategory::Music});
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_TRUE(audio().isPlaying(restarted));
+  EXPECT_EQ(playingAndHeard().first, 0);
+  EXPECT_TRUE(warnings.empty());
 }
 
 // The game plays on as it does without a sound card from the start: each voice runs for its clip's
