@@ -8,8 +8,10 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "platform/log/log.h"
+#include "platform/render/svg_raster.h"
 #include "platform/render/svg_size.h"
 
 namespace engine {
@@ -55,16 +57,6 @@ constexpr double kWindowMaxShare = 0.75;
 // filtering of the outermost shown pixels reads one more.
 constexpr int kWindowMargin = 8;
 
-// Within `width` x `height` pixels, keeping the picture's own aspect (one of them 0: that side
-// follows the aspect); both 0 is the picture's own size.
-SDL_Surface* rasteriseSvg(std::span<const unsigned char> bytes, int width, int height = 0) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-  SDL_RWclose(rw);
-  return surface;
-}
-
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
@@ -79,6 +71,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
 }
 
 PictureCache::~PictureCache() {
+  worker_.dropAll();
   releaseTextures();
 }
 
@@ -197,40 +190,91 @@ Vec2 PictureCache::naturalSize(const std::string& picture) {
   return src.missing ? Vec2{0, 0} : src.natural;
 }
 
-std::optional<PictureTexture> PictureCache::windowTexture(Source& src, int side, int other, bool tall,
-                                                          const PictureWindow& shows) {
+PictureCache::RasterPlan PictureCache::planRaster(const Source& src, Vec2 pixels) {
+  float aspect = src.natural.x / src.natural.y;
+  // The long side is the one sized and bounded, so that a very tall picture cannot ask for a
+  // raster taller than any texture. Cover both directions: a picture stretched wide needs its
+  // width, one stretched tall its height.
+  RasterPlan plan;
+  plan.tall = aspect < 1;
+  float wanted = plan.tall ? std::max(pixels.y, pixels.x / aspect) : std::max(pixels.x, pixels.y * aspect);
+  plan.side = rasterWidth(wanted);
+  // Both sides are bounded: the sized side, and the other one by the declared aspect with a pixel
+  // to spare. A file whose later <svg> element gives another size than the one it declared first
+  // would otherwise get a raster of that other shape (20 by 32 declared, 20000002 wide parsed:
+  // 30 million pixels wide at 48 high).
+  plan.other = static_cast<int>(std::ceil(plan.tall ? plan.side * aspect : plan.side / aspect)) + 1;
+  return plan;
+}
+
+std::optional<PictureCache::WindowPlan> PictureCache::planWindow(const Source& src, const RasterPlan& plan,
+                                                                 const PictureWindow& shows) {
   const SvgRoot& root = *src.root;
   // The scale SDL_image gives the whole within the same bounds, and the whole raster's size.
-  float boundWidth = static_cast<float>(tall ? other : side),
-        boundHeight = static_cast<float>(tall ? side : other);
-  float scale = std::min(boundWidth / root.width, boundHeight / root.height);
-  int fullWidth = static_cast<int>(std::ceil(root.width * scale));
-  int fullHeight = static_cast<int>(std::ceil(root.height * scale));
+  float boundWidth = static_cast<float>(plan.tall ? plan.other : plan.side),
+        boundHeight = static_cast<float>(plan.tall ? plan.side : plan.other);
+  WindowPlan window;
+  window.scale = std::min(boundWidth / root.width, boundHeight / root.height);
+  window.fullWidth = static_cast<int>(std::ceil(root.width * window.scale));
+  window.fullHeight = static_cast<int>(std::ceil(root.height * window.scale));
   // The window on the whole raster's pixel grid, with a margin.
   auto span = [](float from, float to, int full) {
     int first = std::max(0, static_cast<int>(std::floor(from * static_cast<float>(full))) - kWindowMargin);
     int last = std::min(full, static_cast<int>(std::ceil(to * static_cast<float>(full))) + kWindowMargin);
     return std::pair{first, std::max(first, last)};
   };
-  auto [x0, x1] = span(shows.min.x, shows.max.x, fullWidth);
-  auto [y0, y1] = span(shows.min.y, shows.max.y, fullHeight);
-  double whole = static_cast<double>(fullWidth) * fullHeight;
-  double part = static_cast<double>(x1 - x0) * (y1 - y0);
+  std::tie(window.rect.x0, window.rect.x1) = span(shows.min.x, shows.max.x, window.fullWidth);
+  std::tie(window.rect.y0, window.rect.y1) = span(shows.min.y, shows.max.y, window.fullHeight);
+  double whole = static_cast<double>(window.fullWidth) * window.fullHeight;
+  double part = static_cast<double>(window.rect.width()) * window.rect.height();
   if (whole < kWindowMinPixels || part > whole * kWindowMaxShare || part <= 0) return std::nullopt;
-  std::string cut =
-      svgWindow(src.bytes, root, {static_cast<float>(x0) / scale, static_cast<float>(y0) / scale},
-                {static_cast<float>(x1 - x0) / scale, static_cast<float>(y1 - y0) / scale});
-  SDL_Surface* surface =
-      rasteriseSvg({reinterpret_cast<const unsigned char*>(cut.data()), cut.size()}, x1 - x0, y1 - y0);
+  return window;
+}
+
+SDL_Surface* PictureCache::rasterise(const Source& src, const RasterPlan& plan) {
+  return plan.tall ? rasteriseSvg(src.bytes, plan.other, plan.side)
+                   : rasteriseSvg(src.bytes, plan.side, plan.other);
+}
+
+SDL_Surface* PictureCache::rasterise(const Source& src, const WindowPlan& window) {
+  return rasteriseSvgPart(src.bytes, *src.root, window.scale, window.rect);
+}
+
+template <typename Plan>
+SDL_Surface* PictureCache::rasteriseOrTake(const RasterKey& key, const Source& src, const Plan& plan) {
+  if (std::optional<RasterWorker::Result> made = worker_.take(packed(key))) {
+    if (!made->surface) SDL_SetError("%s", made->error.c_str());
+    return made->surface;
+  }
+  return rasterise(src, plan);
+}
+
+template <typename Plan>
+void PictureCache::submit(const RasterKey& key, const Source& src, const Plan& plan) {
+  // The job reads only the source's bytes and root, which never change once read (a source is
+  // not replaced while the cache lives), and the cache drops its jobs before it goes.
+  worker_.submit(packed(key), [&src, plan] { return rasterise(src, plan); });
+}
+
+std::uint64_t PictureCache::packed(const RasterKey& key) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.source)) << 32) |
+         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.side)) << 2) | (key.tall ? 2u : 0u) |
+         (key.window ? 1u : 0u);
+}
+
+std::optional<PictureTexture> PictureCache::windowTexture(const Source& src, const RasterKey& key,
+                                                          const WindowPlan& window) {
+  SDL_Surface* surface = rasteriseOrTake(key, src, window);
   if (!surface) return std::nullopt;
   PictureTexture out;
   out.texture = makeTexture(surface);
   out.width = surface->w;
   out.height = surface->h;
-  out.window = {{static_cast<float>(x0) / static_cast<float>(fullWidth),
-                 static_cast<float>(y0) / static_cast<float>(fullHeight)},
-                {static_cast<float>(x0 + surface->w) / static_cast<float>(fullWidth),
-                 static_cast<float>(y0 + surface->h) / static_cast<float>(fullHeight)}};
+  const RasterRect& r = window.rect;
+  out.window = {{static_cast<float>(r.x0) / static_cast<float>(window.fullWidth),
+                 static_cast<float>(r.y0) / static_cast<float>(window.fullHeight)},
+                {static_cast<float>(r.x0 + surface->w) / static_cast<float>(window.fullWidth),
+                 static_cast<float>(r.y0 + surface->h) / static_cast<float>(window.fullHeight)}};
   SDL_FreeSurface(surface);
   if (!out.texture) return std::nullopt;
   return out;
@@ -238,48 +282,62 @@ std::optional<PictureTexture> PictureCache::windowTexture(Source& src, int side,
 
 PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, Vec2 pixels,
                                            const PictureWindow& shows) {
-  float aspect = src.natural.x / src.natural.y;
-  // The long side is the one sized and bounded, so that a very tall picture cannot ask for a
-  // raster taller than any texture. Cover both directions: a picture stretched wide needs its
-  // width, one stretched tall its height.
-  bool tall = aspect < 1;
-  float wanted = tall ? std::max(pixels.y, pixels.x / aspect) : std::max(pixels.x, pixels.y * aspect);
-  int side = rasterWidth(wanted);
-  RasterKey rasterKey{src.id, side, tall, false};
+  RasterPlan plan = planRaster(src, pixels);
+  RasterKey rasterKey{src.id, plan.side, plan.tall, false};
   if (PictureTexture* hit = rasters_.find(rasterKey)) return *hit;
 
-  // Both sides are bounded: the sized side, and the other one by the declared aspect with a pixel
-  // to spare. A file whose later <svg> element gives another size than the one it declared first
-  // would otherwise get a raster of that other shape (20 by 32 declared, 20000002 wide parsed:
-  // 30 million pixels wide at 48 high).
-  int other = static_cast<int>(std::ceil(tall ? side * aspect : side / aspect)) + 1;
   if (!shows.whole() && src.root) {
-    RasterKey windowKey{src.id, side, tall, true};
+    RasterKey windowKey{src.id, plan.side, plan.tall, true};
     if (PictureTexture* part = rasters_.find(windowKey)) {
       if (part->window.holds(shows)) return *part;
       rasters_.erase(windowKey);  // more of it shows now: the whole takes its place
-    } else if (std::optional<PictureTexture> made = windowTexture(src, side, other, tall, shows)) {
-      ++rasterisations_;
-      size_t cost = static_cast<size_t>(made->width) * static_cast<size_t>(made->height) * 4;
-      return rasters_.insert(windowKey, *made, cost);
+    } else if (std::optional<WindowPlan> window = planWindow(src, plan, shows)) {
+      if (std::optional<PictureTexture> made = windowTexture(src, windowKey, *window)) {
+        ++rasterisations_;
+        size_t cost = static_cast<size_t>(made->width) * static_cast<size_t>(made->height) * 4;
+        return rasters_.insert(windowKey, *made, cost);
+      }
     }
   }
 
   PictureTexture out;
-  if (SDL_Surface* surface =
-          tall ? rasteriseSvg(src.bytes, other, side) : rasteriseSvg(src.bytes, side, other)) {
+  if (SDL_Surface* surface = rasteriseOrTake(rasterKey, src, plan)) {
     out.texture = makeTexture(surface);
     out.width = surface->w;
     out.height = surface->h;
     SDL_FreeSurface(surface);
   } else if (!src.rasterFailed) {
     src.rasterFailed = true;
-    assets_.log().warning("cannot rasterise picture '" + key + "' at " + std::to_string(side) + " px (" +
+    assets_.log().warning("cannot rasterise picture '" + key + "' at " + std::to_string(plan.side) + " px (" +
                           SDL_GetError() + "); it stays blank");
   }
   ++rasterisations_;
   size_t cost = static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4;
   return rasters_.insert(rasterKey, out, cost);
+}
+
+void PictureCache::prepare(const std::string& picture, Vec2 pixels, const PictureWindow& shows) {
+  if (!RasterWorker::available()) return;
+  Source& src = source(picture);
+  if (src.missing || !src.vector) return;
+  // What vectorTexture would rasterise for the same request, if it is not there yet.
+  RasterPlan plan = planRaster(src, pixels);
+  RasterKey rasterKey{src.id, plan.side, plan.tall, false};
+  if (rasters_.find(rasterKey)) return;
+  if (!shows.whole() && src.root) {
+    RasterKey windowKey{src.id, plan.side, plan.tall, true};
+    if (PictureTexture* part = rasters_.find(windowKey)) {
+      if (part->window.holds(shows)) return;
+    } else if (std::optional<WindowPlan> window = planWindow(src, plan, shows)) {
+      submit(windowKey, src, *window);
+      return;
+    }
+  }
+  submit(rasterKey, src, plan);
+}
+
+void PictureCache::dropPrepared() {
+  worker_.dropAll();
 }
 
 PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels, const PictureWindow& shows) {

@@ -10,6 +10,8 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/core/math.h"
 #include "platform/render/lru_cache.h"
+#include "platform/render/raster_worker.h"
+#include "platform/render/svg_raster.h"
 #include "platform/render/svg_size.h"
 
 struct SDL_Renderer;
@@ -55,6 +57,15 @@ class PictureCache {
   PictureTexture get(const std::string& picture, Vec2 pixels, const PictureWindow& shows = {});
   // The picture's own size (an SVG's width and height, a PNG's pixels); {0, 0} when missing.
   Vec2 naturalSize(const std::string& picture);
+  // Asks for the raster get() would make for the same request to be made on a second thread,
+  // ahead of get(), which then takes it (desktop builds; nothing where there are no threads).
+  // For a new screen, whose pictures are all rasterised in its first frame.
+  void prepare(const std::string& picture, Vec2 pixels, const PictureWindow& shows = {});
+  // Drops the prepared rasters no get() took (the frame is over).
+  void dropPrepared();
+  // Prepared rasters that get() took, and that were dropped unused, since the cache began.
+  int preparedTaken() const { return worker_.taken(); }
+  int preparedDropped() const { return worker_.dropped(); }
   // Drops every texture (the renderer lost its device); files stay read.
   void releaseTextures();
   int rasterisations() const { return rasterisations_; }
@@ -78,8 +89,6 @@ class PictureCache {
   Source& source(const std::string& picture);
   Source loadSource(const std::string& picture);
   PictureTexture vectorTexture(const std::string& key, Source& src, Vec2 pixels, const PictureWindow& shows);
-  std::optional<PictureTexture> windowTexture(Source& src, int side, int other, bool tall,
-                                              const PictureWindow& shows);
   SDL_Texture* makeTexture(SDL_Surface* surface);
 
   // A raster of one source at one size: looked up for every picture drawn, so a few integers
@@ -91,6 +100,32 @@ class PictureCache {
     bool window = false;  // a part of the picture (at most one per size), not the whole
     friend bool operator==(const RasterKey&, const RasterKey&) = default;
   };
+  // The bounds of a whole raster at the size asked for: `side` along the long side.
+  struct RasterPlan {
+    int side = 0, other = 0;
+    bool tall = false;
+  };
+  // A window of the whole raster a plan gives, on that raster's pixel grid.
+  struct WindowPlan {
+    RasterRect rect;
+    float scale = 1;
+    int fullWidth = 0, fullHeight = 0;
+  };
+  static RasterPlan planRaster(const Source& src, Vec2 pixels);
+  static std::optional<WindowPlan> planWindow(const Source& src, const RasterPlan& plan,
+                                              const PictureWindow& shows);
+  // Safe on any thread: they read only the source's bytes and root.
+  static SDL_Surface* rasterise(const Source& src, const RasterPlan& plan);
+  static SDL_Surface* rasterise(const Source& src, const WindowPlan& window);
+  static std::uint64_t packed(const RasterKey& key);
+  // The raster under `key`: the worker's, if it was prepared, else made here.
+  template <typename Plan>
+  SDL_Surface* rasteriseOrTake(const RasterKey& key, const Source& src, const Plan& plan);
+  template <typename Plan>
+  void submit(const RasterKey& key, const Source& src, const Plan& plan);
+  std::optional<PictureTexture> windowTexture(const Source& src, const RasterKey& key,
+                                              const WindowPlan& window);
+
   struct RasterKeyHash {
     size_t operator()(const RasterKey& k) const {
       // size_t is 32 bits in the browser build: mix, do not shift past it.
@@ -108,6 +143,8 @@ class PictureCache {
   LruCache<RasterKey, PictureTexture, RasterKeyHash> rasters_;
   int rasterisations_ = 0;
   int nextSourceId_ = 1;
+  // Last, so it is stopped first: its jobs read the sources.
+  RasterWorker worker_;
 };
 
 }  // namespace engine

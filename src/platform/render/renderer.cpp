@@ -95,6 +95,14 @@ void Renderer::draw(Engine& engine, const Letterbox& box) {
   painter_.flush();
   SDL_RenderSetClipRect(target_, nullptr);
   stats_.geometryCalls = painter_.calls() - callsBefore;
+  pictures_.dropPrepared();
+  std::swap(canvasesNow_, canvasesBefore_);
+  canvasesNow_.clear();
+}
+
+bool Renderer::firstFrameOf(const void* canvas) {
+  canvasesNow_.push_back(canvas);
+  return std::find(canvasesBefore_.begin(), canvasesBefore_.end(), canvas) == canvasesBefore_.end();
 }
 
 void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& worldToOutput) {

@@ -65,6 +65,13 @@ class Renderer {
   // screen's background wider than the screen; what pans would soon need the whole).
   void drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX, bool flipY,
                    const Affine2& toOutput, Color color, bool fromShownPart = false);
+  // Asks for the picture drawPicture would draw with the same arguments (unflipped) to be
+  // rasterised ahead, on a second thread where there is one.
+  void preparePicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis,
+                      const Affine2& toOutput, bool fromShownPart = false);
+  // True the first frame a canvas is drawn in (it was not drawn in the frame before): a new
+  // screen, whose pictures are then prepared together before any is drawn.
+  bool firstFrameOf(const void* canvas);
   // Where the passes that draw through this renderer send their meshes and count what they drew.
   MeshPainter& painter() { return painter_; }
   RenderStats& frameStats() { return stats_; }
@@ -101,6 +108,12 @@ class Renderer {
   void drawWorldItem(const WorldItem& item);
   bool visible(Vec2 halfSize, const Affine2& toOutput) const;
   PictureWindow shownPart(Vec2 drawnSize, const Affine2& toOutput) const;
+  struct PictureRequest {
+    Vec2 pixels;
+    PictureWindow shows;
+  };
+  PictureRequest pictureRequest(DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX, bool flipY,
+                                const Affine2& toOutput, bool fromShownPart) const;
 
   SdlLibraries libraries_;
   SDL_Renderer* target_;
@@ -120,6 +133,8 @@ class Renderer {
   size_t picturesInFrame_ = 0;    // sequence numbers the frame's pictures took
   std::vector<WorldQuad> quads_;  // the other quad sources', asked per camera
   std::vector<MeshQuad> mesh_;
+  // The canvases drawn in this frame and in the one before (firstFrameOf).
+  std::vector<const void*> canvasesNow_, canvasesBefore_;
 };
 
 }  // namespace engine

@@ -141,13 +141,25 @@ PictureWindow Renderer::shownPart(Vec2 drawnSize, const Affine2& toOutput) const
   return shows;
 }
 
-void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX,
-                           bool flipY, const Affine2& toOutput, Color color, bool fromShownPart) {
+Renderer::PictureRequest Renderer::pictureRequest(DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX,
+                                                  bool flipY, const Affine2& toOutput,
+                                                  bool fromShownPart) const {
   Vec2 span = pictureSpan(mode, drawnSize, basis);
   bool windowed = fromShownPart && mode == DrawMode::Simple && !flipX && !flipY;
-  PictureTexture texture =
-      pictures_.get(sprite.picture, {span.x * toOutput.scaleX(), span.y * toOutput.scaleY()},
-                    windowed ? shownPart(drawnSize, toOutput) : PictureWindow{});
+  return {{span.x * toOutput.scaleX(), span.y * toOutput.scaleY()},
+          windowed ? shownPart(drawnSize, toOutput) : PictureWindow{}};
+}
+
+void Renderer::preparePicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis,
+                              const Affine2& toOutput, bool fromShownPart) {
+  PictureRequest request = pictureRequest(mode, drawnSize, basis, false, false, toOutput, fromShownPart);
+  pictures_.prepare(sprite.picture, request.pixels, request.shows);
+}
+
+void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX,
+                           bool flipY, const Affine2& toOutput, Color color, bool fromShownPart) {
+  PictureRequest request = pictureRequest(mode, drawnSize, basis, flipX, flipY, toOutput, fromShownPart);
+  PictureTexture texture = pictures_.get(sprite.picture, request.pixels, request.shows);
   if (!texture.texture) return;
   if (texture.placeholder) {
     // The stand-in keeps the sprite's place and fade, not its tint: it should look missing.

@@ -65,24 +65,41 @@ int boundedInt(float v, int lo, int hi) {
   return static_cast<int>(v);
 }
 
-void drawImage(Renderer& renderer, const Image& image, const Affine2& toOutput, Color tint) {
-  ++renderer.frameStats().images;
-  Color color = image.color * tint;
+// An image's picture as drawn: the size it is laid out over and the basis of its slice borders.
+struct ImagePicture {
+  Vec2 size, basis;
+};
+
+ImagePicture imagePicture(Renderer& renderer, const Image& image) {
   Vec2 size = image.size;
-  if (image.sprite.empty()) {
-    // No picture: a flat rectangle of the colour (fades, dimming layers, bars).
-    MeshQuad flat = wholePicture(size);
-    renderer.painter().paint(nullptr, {&flat, 1}, toOutput, color);
-    return;
-  }
   Vec2 natural = renderer.pictures().naturalSize(image.sprite.picture);
   if (image.preserveAspect && image.drawMode == DrawMode::Simple) size = fitInside(size, natural);
   // Slice borders are shares of the sprite's size in reference pixels; a sprite left at the
   // default unit size takes the picture's own size, which is what its art was drawn at.
   Vec2 basis = image.sprite.size;
   if (basis.x <= 1 && basis.y <= 1 && natural.x > 0) basis = natural;
+  return {size, basis};
+}
+
+void drawImage(Renderer& renderer, const Image& image, const Affine2& toOutput, Color tint) {
+  ++renderer.frameStats().images;
+  Color color = image.color * tint;
+  if (image.sprite.empty()) {
+    // No picture: a flat rectangle of the colour (fades, dimming layers, bars).
+    MeshQuad flat = wholePicture(image.size);
+    renderer.painter().paint(nullptr, {&flat, 1}, toOutput, color);
+    return;
+  }
+  ImagePicture picture = imagePicture(renderer, image);
   // A screen's picture stays where it is laid out, so a big one may be rasterised where it shows.
-  renderer.drawPicture(image.sprite, image.drawMode, size, basis, false, false, toOutput, color, true);
+  renderer.drawPicture(image.sprite, image.drawMode, picture.size, picture.basis, false, false, toOutput,
+                       color, true);
+}
+
+void prepareImage(Renderer& renderer, const Image& image, const Affine2& toOutput) {
+  if (image.sprite.empty()) return;
+  ImagePicture picture = imagePicture(renderer, image);
+  renderer.preparePicture(image.sprite, image.drawMode, picture.size, picture.basis, toOutput, true);
 }
 
 void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {
@@ -126,7 +143,9 @@ void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {
   renderer.painter().paint(label->fill, mesh, snapped, text.color);
 }
 
-void drawUiObject(Renderer& renderer, GameObject& object, const Affine2& worldToOutput, const Affine2& post) {
+// Draws the object and its children, or with `preparing` only asks for their pictures ahead.
+void drawUiObject(Renderer& renderer, GameObject& object, const Affine2& worldToOutput, const Affine2& post,
+                  bool preparing = false) {
   Affine2 toOutput = worldToOutput.after(objectToWorld(object));
   Affine2 around = post;
   Color tint;
@@ -141,21 +160,33 @@ void drawUiObject(Renderer& renderer, GameObject& object, const Affine2& worldTo
   for (const auto& component : object.components()) {
     if (!component->enabled() || component->destroyPending()) continue;
     if (auto* image = componentAs<Image>(component.get())) {
-      drawImage(renderer, *image, placed, tint);
+      if (preparing)
+        prepareImage(renderer, *image, placed);
+      else
+        drawImage(renderer, *image, placed, tint);
+    } else if (preparing) {
+      continue;
     } else if (auto* text = componentAs<Text>(component.get())) {
       drawText(renderer, *text, placed);
     }
   }
   for (GameObject* child : object.children()) {
     // A nested canvas is drawn as a canvas of its own, in its own sorting order.
-    if (child->activeSelf() && !child->get<Canvas>()) drawUiObject(renderer, *child, worldToOutput, around);
+    if (child->activeSelf() && !child->get<Canvas>())
+      drawUiObject(renderer, *child, worldToOutput, around, preparing);
   }
 }
 
 }  // namespace
 
 void drawCanvases(Renderer& renderer, World& world, const Camera* camera, const Affine2& worldToOutput) {
-  for (const Canvas* canvas : canvasesOf(world, camera))
+  std::vector<const Canvas*> canvases = canvasesOf(world, camera);
+  // A new screen needs all its pictures in its first frame: asked for before any is drawn, the
+  // others can be rasterised on a second core while the first is rasterised here.
+  for (const Canvas* canvas : canvases)
+    if (renderer.firstFrameOf(canvas))
+      drawUiObject(renderer, canvas->gameObject(), worldToOutput, Affine2{}, true);
+  for (const Canvas* canvas : canvases)
     drawUiObject(renderer, canvas->gameObject(), worldToOutput, Affine2{});
 }
 
