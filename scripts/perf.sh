@@ -119,16 +119,29 @@ fi
 if want simulation; then
   echo "== simulation speed: a level autoplayed, simulated seconds per wall second (sim_per_wall) and per CPU second (sim_per_cpu)"
   "$bench" --benchmark_filter='BM_LevelSimulatedSecondsPerWallSecond' 2>/dev/null | grep -E '^BM_'
+  # The game saves durably (an atomic write with two fsyncs) at every booked coin and level end,
+  # some 200 times in 20 levels; on a busy disk those waits can outweigh the simulation. So the
+  # binary runs twice: with its data folder on the disk, as a player's game, and in memory
+  # (/dev/shm), which leaves the simulation itself.
+  autoplay_binary() {  # FOLDER LABEL
+    rm -rf "$1/data"
+    local start end summary played cpu
+    start=$(date +%s%N)
+    summary=$(/usr/bin/time -f '%U %S' -o "$tmp/cpu.txt" "$bin" --headless --quiet --autoplay --data-dir "$1/data" | tail -1)
+    end=$(date +%s%N)
+    rm -rf "$1/data"
+    echo "$summary"
+    played=$(sed -n 's/.*, \([0-9]*\) s of play.*/\1/p' <<<"$summary")
+    cpu=$(awk '{ print $1 + $2 }' "$tmp/cpu.txt")
+    # On a shared machine the wall clock also counts waiting for a core; the CPU time does not.
+    awk -v s="$played" -v ns=$((end - start)) -v cpu="$cpu" -v label="$2" 'BEGIN { printf "%s: %d s of play in %.1f s wall: %.0f simulated seconds per wall second; %.1f s CPU: %.0f per CPU second\n", label, s, ns / 1e9, s / (ns / 1e9), cpu, s / cpu }'
+  }
   echo "-- the binary: all 20 levels autoplayed headless, from the main menu"
-  rm -rf "$tmp/data"
-  start=$(date +%s%N)
-  summary=$(/usr/bin/time -f '%U %S' -o "$tmp/cpu.txt" "$bin" --headless --quiet --autoplay --data-dir "$tmp/data" | tail -1)
-  end=$(date +%s%N)
-  echo "$summary"
-  played=$(sed -n 's/.*, \([0-9]*\) s of play.*/\1/p' <<<"$summary")
-  cpu=$(awk '{ print $1 + $2 }' "$tmp/cpu.txt")
-  # On a shared machine the wall clock also counts waiting for a core; the CPU time does not.
-  awk -v s="$played" -v ns=$((end - start)) -v cpu="$cpu" 'BEGIN { printf "%d s of play in %.1f s wall: %.0f simulated seconds per wall second; %.1f s CPU: %.0f per CPU second\n", s, ns / 1e9, s / (ns / 1e9), cpu, s / cpu }'
+  autoplay_binary "$tmp" "data folder on the disk"
+  if [ -d /dev/shm ] && memory=$(mktemp -d -p /dev/shm 2>/dev/null); then
+    autoplay_binary "$memory" "data folder in memory"
+    rm -rf "$memory"
+  fi
 fi
 
 if want frame; then
