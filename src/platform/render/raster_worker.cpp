@@ -47,23 +47,48 @@ RasterWorker::Result RasterWorker::make(Job& job) {
 
 void RasterWorker::submit(std::uint64_t key, Job job) {
   if (!kThreads) return;
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  if (!thread_.joinable()) startParked(lock);
   if (!entries_.try_emplace(key, Entry{std::move(job)}).second) return;
   queue_.push_back(key);
-  if (!thread_.joinable()) {
-    try {
-      thread_ = std::thread([this] { run(); });
-    } catch (const std::system_error&) {
-      // No thread to be had: the jobs wait until they are taken, and are made then.
-    }
-  }
+  if (begun_) changed_.notify_all();
+}
+
+void RasterWorker::start() {
+  std::lock_guard lock(mutex_);
+  begin();
+}
+
+void RasterWorker::begin() {
+  if (begun_) return;
+  begun_ = true;
   changed_.notify_all();
 }
 
+void RasterWorker::startParked(std::unique_lock<std::mutex>& lock) {
+  // A thread made with work waiting starts on the core of the young process that made it (the
+  // kernel judges that core nearly idle) and shares it for tens of milliseconds, which is the
+  // whole first frame. One that first waits is woken onto a free core instead.
+  try {
+    thread_ = std::thread([this] { run(); });
+  } catch (const std::system_error&) {
+    return;  // No thread to be had: the jobs wait until they are taken, and are made then.
+  }
+  changed_.wait(lock, [this] { return parked_; });
+}
+
 void RasterWorker::run() {
+  work();
+  // SDL frees a thread's error text and other thread-local data only for threads it made itself.
+  SDL_TLSCleanup();
+}
+
+void RasterWorker::work() {
   std::unique_lock lock(mutex_);
+  parked_ = true;
+  changed_.notify_all();
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    changed_.wait(lock, [this] { return stopping_ || (begun_ && !queue_.empty()); });
     if (stopping_) return;
     // The last drawn first: the drawing thread is busy with the first.
     std::uint64_t key = queue_.back();
@@ -82,6 +107,8 @@ void RasterWorker::run() {
 
 std::optional<RasterWorker::Result> RasterWorker::take(std::uint64_t key) {
   std::unique_lock lock(mutex_);
+  // The drawing thread is now busy with this one: the worker may go on with the others.
+  begin();
   auto it = entries_.find(key);
   if (it == entries_.end()) return std::nullopt;
   if (!it->second.running && !it->second.done) {
@@ -104,6 +131,7 @@ std::optional<RasterWorker::Result> RasterWorker::take(std::uint64_t key) {
 void RasterWorker::dropAll() {
   std::unique_lock lock(mutex_);
   queue_.clear();
+  begun_ = false;
   changed_.wait(lock, [this] {
     for (const auto& [key, entry] : entries_)
       if (entry.running) return false;

@@ -39,8 +39,12 @@ class RasterWorker {
   // Whether submit() takes jobs at all in this build.
   static bool available();
 
-  // Queues a job under `key` (a key already queued or made keeps its first job).
+  // Queues a job under `key` (a key already queued or made keeps its first job). Queued jobs wait
+  // until the drawing thread starts taking them (or start()): begun at once, the worker would take
+  // the first submitted, the very one the drawing thread is about to make itself.
   void submit(std::uint64_t key, Job job);
+  // Lets the worker begin with what is queued, and with what is queued after, until dropAll().
+  void start();
   // The result of the job under `key`: made here and now if it has not started, waited for if it
   // is being made. Nothing if no job was submitted under the key (or it was dropped).
   std::optional<Result> take(std::uint64_t key);
@@ -60,7 +64,10 @@ class RasterWorker {
     bool done = false;
     Result result;
   };
+  void startParked(std::unique_lock<std::mutex>& lock);
+  void begin();  // start() with the lock held
   void run();
+  void work();
   static Result make(Job& job);
 
   mutable std::mutex mutex_;
@@ -68,6 +75,8 @@ class RasterWorker {
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::deque<std::uint64_t> queue_;  // keys not started, in the order submitted
   bool stopping_ = false;
+  bool parked_ = false;          // the thread has begun waiting for jobs
+  bool begun_ = false;           // the worker may take queued jobs
   int taken_ = 0, dropped_ = 0;  // only the submitting thread reads and writes them
   std::thread thread_;           // started with the first job, joined by the destructor
 };

@@ -79,6 +79,7 @@ TEST_F(RasterWorkerTest, AJobNotStartedIsMadeByTheThreadThatAsks) {
     gate.wait();
     return surfaceOfWidth(2);
   });
+  worker.start();
   gate.waitUntilEntered();  // the worker is on job 2
   worker.submit(1, [&madeOn] {
     madeOn = std::this_thread::get_id();
@@ -93,6 +94,25 @@ TEST_F(RasterWorkerTest, AJobNotStartedIsMadeByTheThreadThatAsks) {
   ASSERT_TRUE(second && second->surface);
   EXPECT_EQ(second->surface->w, 2);
   SDL_FreeSurface(second->surface);
+}
+
+// Queued jobs wait for the drawing thread to take one: the first submitted is the first it draws,
+// so the worker must leave that one to it, however long the thread takes to get there.
+TEST_F(RasterWorkerTest, TheFirstJobIsLeftToTheThreadThatSubmittedIt) {
+  RasterWorker worker;
+  std::thread::id firstMadeOn;
+  worker.submit(1, [&firstMadeOn] {
+    firstMadeOn = std::this_thread::get_id();
+    return surfaceOfWidth(1);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // time enough for an eager worker
+  worker.submit(2, [] { return surfaceOfWidth(2); });
+  for (std::uint64_t key : {1, 2}) {
+    std::optional<RasterWorker::Result> made = worker.take(key);
+    ASSERT_TRUE(made && made->surface) << key;
+    SDL_FreeSurface(made->surface);
+  }
+  EXPECT_EQ(firstMadeOn, std::this_thread::get_id());
 }
 
 // A job that fails on the worker hands its reason to the thread that takes it (SDL keeps errors
@@ -137,6 +157,7 @@ TEST_F(RasterWorkerTest, DroppingAndStoppingWaitForTheRunningJobOnly) {
       ++made;
       return surfaceOfWidth(4);
     });
+    worker.start();
     gate.waitUntilEntered();
     for (int i = 1; i <= 3; ++i)
       worker.submit(static_cast<std::uint64_t>(i), [&made, i] {
