@@ -13,10 +13,20 @@ namespace engine {
 
 namespace {
 
-// The text of the root element's start tag, from "<svg" to its closing '>'.
+// The text of the root element's start tag, from "<svg" to its closing '>'. A "<svg" inside a
+// comment is not the root: the rasteriser skips it too, and the two must agree on the size.
 std::optional<std::string_view> rootTag(std::string_view text) {
   size_t at = 0;
   while ((at = text.find("<svg", at)) != std::string_view::npos) {
+    size_t comment = text.rfind("<!--", at);
+    if (comment != std::string_view::npos) {
+      size_t closed = text.find("-->", comment + 4);
+      if (closed == std::string_view::npos) return std::nullopt;
+      if (closed + 3 > at) {
+        at = closed + 3;
+        continue;
+      }
+    }
     size_t after = at + 4;
     // "<svgfoo" is another element; the tag name must end here.
     if (after < text.size() && (std::isspace(static_cast<unsigned char>(text[after])) || text[after] == '>'))

@@ -38,8 +38,8 @@ class PreparedPictures : public ::testing::Test {
     scene.folder.write("art/wide.svg", busySvg(3600, 800, "#8fd6ff"));  // rasterised where it shows
     scene.folder.write("art/panel.svg", busySvg(700, 500, "#ffe0f0"));
     scene.folder.write("art/logo.svg", busySvg(400, 160, "#c0ffc0"));
-    // Its first <svg ...> is inside a comment: the size read from it is not the parser's, which
-    // finds an empty root of no size and refuses the file.
+    // Its first <svg ...> is inside a comment; the root after it has no size, so the file is
+    // refused before it reaches the rasteriser.
     scene.folder.write("art/broken.svg",
                        R"(<!-- <svg width="800" height="600"> --><svg width="0" height="0"></svg>)");
   }
@@ -74,20 +74,20 @@ TEST_F(PreparedPictures, DrawTheFirstFrameAsPicturesMadeWhenAskedFor) {
   scene.draw();  // a new canvas: its pictures are prepared, then drawn
   const std::vector<Color> prepared = pixels();
   const int rastersOfOneFrame = pictures.rasterisations();
-  // One raster each for the four SVGs that are there (the broken one too: it is tried once) and
-  // the placeholder: none made twice.
+  // One raster each for the three good SVGs and the placeholders (the broken one's and the
+  // missing one's, at their sizes): none made twice.
   EXPECT_EQ(rastersOfOneFrame, 5);
-  // The four SVGs were asked for as they were then drawn (the placeholder is not prepared).
-  EXPECT_EQ(pictures.preparedTaken(), RasterWorker::available() ? 4 : 0);
+  // The three SVGs were asked for as they were then drawn (the placeholders are not prepared).
+  EXPECT_EQ(pictures.preparedTaken(), RasterWorker::available() ? 3 : 0);
   EXPECT_EQ(pictures.preparedDropped(), 0);
-  // The missing file is found missing when the pictures are prepared, the broken one when it is
-  // drawn: each told once, the broken one with the rasteriser's reason.
+  // Both are found out when the pictures are prepared: each told once, the broken one with its
+  // reason.
   ASSERT_EQ(warnings.size(), 2u);
   const std::string& missing =
       warnings[0].find("missing.svg") != std::string::npos ? warnings[0] : warnings[1];
   const std::string& broken = &missing == &warnings[0] ? warnings[1] : warnings[0];
   EXPECT_NE(missing.find("art/missing.svg"), std::string::npos) << missing;
-  EXPECT_NE(broken.find("cannot rasterise picture 'art/broken.svg'"), std::string::npos) << broken;
+  EXPECT_NE(broken.find("art/broken.svg' (it gives no size in pixels"), std::string::npos) << broken;
   EXPECT_EQ(broken.find("()"), std::string::npos) << "the reason is lost: " << broken;
 
   scene.draw();  // the same screen: everything is reused
@@ -97,7 +97,7 @@ TEST_F(PreparedPictures, DrawTheFirstFrameAsPicturesMadeWhenAskedFor) {
   scene.backend.renderer().releaseTextures();
   scene.draw();
   EXPECT_EQ(pictures.rasterisations(), 2 * rastersOfOneFrame);
-  EXPECT_EQ(pictures.preparedTaken(), RasterWorker::available() ? 4 : 0);  // not a new screen
+  EXPECT_EQ(pictures.preparedTaken(), RasterWorker::available() ? 3 : 0);  // not a new screen
   const std::vector<Color> unprepared = pixels();
   int differing = 0;
   for (size_t i = 0; i < prepared.size(); ++i)
