@@ -81,6 +81,7 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
   // Each side's time is also split at the flush: before it, the frame is built and queued (the
   // scene walk, caches and meshes on our side); in the flush, SDL's backend and the driver send it.
   double ours = 0, plain = 0, oursQueued = 0, plainQueued = 0;
+  const long rememberedBefore = renderer.pictures().rememberedRequests();
   for (auto _ : state) {
     double t0 = threadCpuMicros();
     renderer.draw(game.engine(), box);
@@ -106,6 +107,8 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
   state.counters["bare_queue_us"] = plainQueued / frames;
   state.counters["ratio"] = plain > 0 ? ours / plain : 0;
   state.counters["geometry_calls"] = renderer.stats().geometryCalls;
+  state.counters["remembered_textures"] =
+      static_cast<double>(renderer.pictures().rememberedRequests() - rememberedBefore) / frames;
   state.SetLabel(window.driver());
 }
 

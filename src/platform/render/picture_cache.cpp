@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -57,13 +58,22 @@ constexpr double kWindowMaxShare = 0.75;
 // filtering of the outermost shown pixels reads one more.
 constexpr int kWindowMargin = 8;
 
+std::uint64_t newCacheId() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
-    : renderer_(renderer), assets_(assets), rasters_(kRasterBudgetBytes, [this](PictureTexture& t) {
-        if (beforeRelease_) beforeRelease_();
-        if (t.texture) SDL_DestroyTexture(t.texture);
-      }) {
+    : renderer_(renderer),
+      assets_(assets),
+      rasters_(kRasterBudgetBytes,
+               [this](PictureTexture& t) {
+                 if (beforeRelease_) beforeRelease_();
+                 if (t.texture) SDL_DestroyTexture(t.texture);
+               }),
+      id_(newCacheId()) {
   placeholder_.id = 0;  // files count from 1
   placeholder_.vector = true;
   placeholder_.bytes.assign(kPlaceholderSvg, kPlaceholderSvg + std::strlen(kPlaceholderSvg));
@@ -92,6 +102,7 @@ int PictureCache::rasterWidth(float pixels) {
 void PictureCache::releaseTextures() {
   if (beforeRelease_) beforeRelease_();
   rasters_.clear();
+  ++bitmapReleases_;
   for (auto& [name, src] : sources_) {
     if (src.bitmap) SDL_DestroyTexture(src.bitmap);
     src.bitmap = nullptr;
@@ -191,7 +202,11 @@ Vec2 PictureCache::naturalSize(const std::string& picture) {
 }
 
 PictureCache::RasterPlan PictureCache::planRaster(const Source& src, Vec2 pixels) {
-  float aspect = src.natural.x / src.natural.y;
+  return planRaster(src.natural, pixels);
+}
+
+PictureCache::RasterPlan PictureCache::planRaster(Vec2 natural, Vec2 pixels) {
+  float aspect = natural.x / natural.y;
   // The long side is the one sized and bounded, so that a very tall picture cannot ask for a
   // raster taller than any texture. Cover both directions: a picture stretched wide needs its
   // width, one stretched tall its height.
@@ -357,6 +372,56 @@ PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels, const 
     return {fresh.bitmap, static_cast<int>(fresh.natural.x), static_cast<int>(fresh.natural.y), false};
   }
   return {src.bitmap, static_cast<int>(src.natural.x), static_cast<int>(src.natural.y), false};
+}
+
+PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels, const PictureWindow& shows,
+                                 Memo& memo) {
+  if (remembers(memo, picture, pixels, shows)) {
+    if (memo.entry_) rasters_.touch(*memo.entry_);
+    ++remembered_;
+    return memo.texture_;
+  }
+  PictureTexture given = get(picture, pixels, shows);
+  remember(memo, picture, pixels, given);
+  return given;
+}
+
+bool PictureCache::remembers(const Memo& memo, const std::string& picture, Vec2 pixels,
+                             const PictureWindow& shows) const {
+  if (memo.cache_ != id_ || memo.changes_ != changes() || memo.picture_ != picture) return false;
+  if (!memo.sized_) return true;
+  RasterPlan plan = planRaster(memo.natural_, pixels);
+  if (plan.side != memo.side_ || plan.tall != memo.tall_) return false;
+  // A whole raster is given for any part that shows; a window only while it holds what shows
+  // (get() would go on to the whole once more shows, or once all of it does).
+  return memo.texture_.window.whole() || (!shows.whole() && memo.texture_.window.holds(shows));
+}
+
+void PictureCache::remember(Memo& memo, const std::string& picture, Vec2 pixels,
+                            const PictureTexture& given) {
+  memo.cache_ = 0;
+  Source& src = source(picture);
+  memo.entry_.reset();
+  if (src.vector || src.missing) {
+    // The raster get() gave is under the key it looks up first for the same request: the whole
+    // one, or the window (whose texture never holds the whole picture).
+    const Source& drawn = src.missing ? placeholder_ : src;
+    RasterPlan plan = planRaster(drawn, pixels);
+    memo.entry_ = rasters_.handle({drawn.id, plan.side, plan.tall, !given.window.whole()});
+    if (!memo.entry_ || (*memo.entry_)->value.texture != given.texture) return;
+    memo.sized_ = true;
+    memo.natural_ = drawn.natural;
+    memo.side_ = plan.side;
+    memo.tall_ = plan.tall;
+  } else {
+    // A bitmap that could not be made again is tried again next time, as without a memo.
+    if (!given.texture) return;
+    memo.sized_ = false;
+  }
+  memo.picture_ = picture;
+  memo.texture_ = given;
+  memo.cache_ = id_;
+  memo.changes_ = changes();
 }
 
 }  // namespace engine

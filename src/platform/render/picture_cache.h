@@ -44,6 +44,8 @@ struct PictureTexture {
 // squash, a bounce) reuses the texture. PNG pictures are used at their own resolution.
 class PictureCache {
  public:
+  class Memo;
+
   PictureCache(SDL_Renderer* renderer, AssetLoader& assets);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
@@ -55,6 +57,11 @@ class PictureCache {
   // wider than the screen) only a window holding that part may be rasterised, at the same scale
   // and on the same pixel grid as the whole; once more of it shows, the whole is rasterised.
   PictureTexture get(const std::string& picture, Vec2 pixels, const PictureWindow& shows = {});
+  // The same, for a drawer that asks for the same picture frame after frame: `memo` keeps what
+  // it was given last and for what, and while the request gives the same texture and the cache
+  // has changed nothing since (no texture made, dropped or freed), that is taken without the
+  // lookups (memory the frame would otherwise wait for, picture by picture).
+  PictureTexture get(const std::string& picture, Vec2 pixels, const PictureWindow& shows, Memo& memo);
   // The picture's own size (an SVG's width and height, a PNG's pixels); {0, 0} when missing.
   Vec2 naturalSize(const std::string& picture);
   // Asks for the raster get() would make for the same request to be made on a second thread,
@@ -69,6 +76,8 @@ class PictureCache {
   // Drops every texture (the renderer lost its device); files stay read.
   void releaseTextures();
   int rasterisations() const { return rasterisations_; }
+  // Requests answered from a memo since the cache began.
+  long rememberedRequests() const { return remembered_; }
   // Called before any texture is freed, so a batch still holding it can be sent first.
   void setBeforeRelease(std::function<void()> beforeRelease) { beforeRelease_ = std::move(beforeRelease); }
 
@@ -112,6 +121,10 @@ class PictureCache {
     int fullWidth = 0, fullHeight = 0;
   };
   static RasterPlan planRaster(const Source& src, Vec2 pixels);
+  static RasterPlan planRaster(Vec2 natural, Vec2 pixels);
+  bool remembers(const Memo& memo, const std::string& picture, Vec2 pixels, const PictureWindow& shows) const;
+  void remember(Memo& memo, const std::string& picture, Vec2 pixels, const PictureTexture& given);
+  std::uint64_t changes() const { return rasters_.changes() + bitmapReleases_; }
   static std::optional<WindowPlan> planWindow(const Source& src, const RasterPlan& plan,
                                               const PictureWindow& shows);
   // Safe on any thread: they read only the source's bytes and root.
@@ -140,11 +153,42 @@ class PictureCache {
   std::array<std::pair<const std::string, Source>*, 64> recentSources_{};
   Source placeholder_;
   std::function<void()> beforeRelease_;  // before rasters_: it outlives every release
-  LruCache<RasterKey, PictureTexture, RasterKeyHash> rasters_;
+  using Rasters = LruCache<RasterKey, PictureTexture, RasterKeyHash>;
+  Rasters rasters_;
   int rasterisations_ = 0;
+  long remembered_ = 0;
+  // Tells this cache's memos from another's (one made later at the same address included).
+  std::uint64_t id_;
+  std::uint64_t bitmapReleases_ = 0;
   int nextSourceId_ = 1;
   // Last, so it is stopped first: its jobs read the sources.
   RasterWorker worker_;
+};
+
+// What one drawer (a sprite renderer) was given by PictureCache::get last, and for what. Only the
+// cache reads it. A copy starts empty: a copied drawer remembers its own requests.
+class PictureCache::Memo {
+ public:
+  Memo() = default;
+  Memo(const Memo&) {}
+  Memo& operator=(const Memo&) {
+    cache_ = 0;
+    return *this;
+  }
+
+ private:
+  friend class PictureCache;
+  std::uint64_t cache_ = 0;  // the cache's id_; 0 before anything is remembered
+  std::uint64_t changes_ = 0;
+  std::string picture_;
+  // What picks the raster: the size class of the request, from the source's natural size (an
+  // SVG's), or nothing for a bitmap, used at its own size.
+  bool sized_ = false;
+  Vec2 natural_;
+  int side_ = 0;
+  bool tall_ = false;
+  PictureTexture texture_;
+  std::optional<Rasters::Handle> entry_;  // the raster's, refreshed as a lookup would
 };
 
 }  // namespace engine

@@ -62,9 +62,11 @@ class Renderer {
   // A picture drawn like a sprite: `mode` lays it out over `drawnSize` (local units, centred), with
   // slice borders taken as shares of `basis`. `fromShownPart`: a big picture of which much less
   // is on the canvas may be rasterised only where it shows (for pictures that stay put, like a
-  // screen's background wider than the screen; what pans would soon need the whole).
+  // screen's background wider than the screen; what pans would soon need the whole). `memo`: the
+  // drawer's own, for one that draws the same picture frame after frame (PictureCache::get).
   void drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX, bool flipY,
-                   const Affine2& toOutput, Color color, bool fromShownPart = false);
+                   const Affine2& toOutput, Color color, bool fromShownPart = false,
+                   PictureCache::Memo* memo = nullptr);
   // Asks for the picture drawPicture would draw with the same arguments (unflipped) to be
   // rasterised ahead, on a second thread where there is one.
   void preparePicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis,

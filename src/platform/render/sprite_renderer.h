@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/component.h"
+#include "platform/render/picture_cache.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   // A skinned renderer takes its object's skin material (customers' skin tones).
   bool skinned = false;
   std::optional<Material> material;
+  // The texture it was drawn with last and for what, kept for the next frame by the renderer.
+  mutable PictureCache::Memo pictureMemo;
 
   // The size the sprite is drawn at before the transform's scale.
   Vec2 drawnSize() const { return drawMode == DrawMode::Simple ? sprite.size : size; }

@@ -122,7 +122,7 @@ void Renderer::drawWorldItem(const WorldItem& item) {
   }
   const SpriteRenderer& s = *item.sprite;
   drawPicture(s.sprite, s.drawMode, s.drawnSize(), s.sprite.size, s.flipX, s.flipY, item.toOutput,
-              s.finalColor());
+              s.finalColor(), false, &s.pictureMemo);
 }
 
 // The part of a simple, unturned picture that lies on the canvas, in picture coordinates.
@@ -157,9 +157,11 @@ void Renderer::preparePicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSiz
 }
 
 void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, Vec2 basis, bool flipX,
-                           bool flipY, const Affine2& toOutput, Color color, bool fromShownPart) {
+                           bool flipY, const Affine2& toOutput, Color color, bool fromShownPart,
+                           PictureCache::Memo* memo) {
   PictureRequest request = pictureRequest(mode, drawnSize, basis, flipX, flipY, toOutput, fromShownPart);
-  PictureTexture texture = pictures_.get(sprite.picture, request.pixels, request.shows);
+  PictureTexture texture = memo ? pictures_.get(sprite.picture, request.pixels, request.shows, *memo)
+                                : pictures_.get(sprite.picture, request.pixels, request.shows);
   if (!texture.texture) return;
   if (texture.placeholder) {
     // The stand-in keeps the sprite's place and fade, not its tint: it should look missing.

@@ -1,0 +1,171 @@
+// A sprite renderer remembers the texture it was drawn with, so that the next frame's same
+// request skips the picture cache's lookups. Whatever changes what the cache would give, or frees
+// what it gave, must show in the very next frame: never the old picture, never a freed texture
+// (the sanitizer build turns that into a failure of its own).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/render/picture_cache.h"
+#include "platform/render/raster_worker.h"
+#include "render_test_support.h"
+
+namespace engine {
+namespace {
+
+using render_test::kBlue;
+using render_test::kRed;
+using render_test::Scene;
+
+// The support scene's camera puts world (x, y) on pixel (600 + 100 x, 400 - 100 y).
+struct Expected {
+  int x, y;
+  Color colour;
+};
+
+struct MemoCase {
+  std::string name;
+  std::string picture;
+  Vec2 size;
+  // Made between the first and the second frame; `drawWith` may point the check at another
+  // backend (a renderer made anew).
+  std::function<void(Scene&, SpriteRenderer&, std::unique_ptr<HeadlessBackend>& drawWith)> change;
+  std::vector<Expected> seen;
+};
+
+void PrintTo(const MemoCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+constexpr Color kPlaceholderFill{0xd9 / 255.0f, 0xd4 / 255.0f, 0xce / 255.0f, 1};
+
+// A sprite first drawn 16 px wide and then 400 px rasterises anew: drawn from the old raster,
+// stretched 25 times, the edge between its halves would blur over 25 px.
+std::vector<Expected> sharpEdge() {
+  return {{590, 400, kRed}, {610, 400, kBlue}};
+}
+
+void drawTwoBigPictures(Scene& scene) {
+  // 64 MB each at the largest raster: together past the cache's budget, so the least recently
+  // drawn rasters (the sprite's) are freed.
+  PictureCache& pictures = scene.backend.renderer().pictures();
+  pictures.get("art/other.svg", {4096, 4096});
+  pictures.get("art/blue.svg", {4096, 4096});
+}
+
+void writeBluePng(const render_test::PictureFolder& folder, const std::string& relative) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(s, nullptr);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(s, (folder.path() + "/" + relative).c_str()), 0) << SDL_GetError();
+  SDL_FreeSurface(s);
+}
+
+class PictureMemo : public ::testing::TestWithParam<MemoCase> {};
+
+TEST_P(PictureMemo, AChangeShowsInTheNextFrame) {
+  Scene scene;
+  scene.folder.write("art/red.svg", render_test::solidSvg("#ff0000"));
+  scene.folder.write("art/tan.svg", render_test::solidSvg("#0000ff"));  // as long a name as red's
+  scene.folder.write("art/blue.svg", render_test::solidSvg("#0000ff"));
+  scene.folder.write("art/other.svg", render_test::solidSvg("#00ff00"));
+  scene.folder.write("art/red_blue.svg", render_test::twoToneSvg("#ff0000", "#0000ff"));
+  writeBluePng(scene.folder, "art/blue.png");
+  const MemoCase& c = GetParam();
+  SpriteRenderer& sprite = scene.sprite(c.picture, {0, 0, 0}, c.size);
+  scene.draw();
+  scene.draw();  // the memo is filled and used
+  ASSERT_GT(scene.backend.renderer().pictures().rememberedRequests(), 0);
+  std::unique_ptr<HeadlessBackend> drawWith;
+  c.change(scene, sprite, drawWith);
+  // Twice: the frame that finds the change, then one drawn from what it remembered then.
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame + 1) + " after the change");
+    if (drawWith)
+      drawWith->drawFrame(scene.engine);
+    else
+      scene.draw();
+    for (const Expected& e : c.seen) {
+      Color at = drawWith ? drawWith->pixel(e.x, e.y) : scene.at(e.x, e.y);
+      EXPECT_TRUE(render_test::near(at, e.colour))
+          << "pixel (" << e.x << ", " << e.y << ") is " << render_test::describe(at) << ", wanted "
+          << render_test::describe(e.colour);
+    }
+  }
+}
+
+using Change = std::function<void(Scene&, SpriteRenderer&, std::unique_ptr<HeadlessBackend>&)>;
+
+MemoCase sameSprite(std::string name, Change change, std::vector<Expected> seen) {
+  return {std::move(name), "art/red.svg", {1, 1}, std::move(change), std::move(seen)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureMemo,
+    ::testing::Values(
+        sameSprite("Nothing", [](Scene&, SpriteRenderer&, auto&) {}, {{600, 400, kRed}}),
+        sameSprite("PictureRenamed",
+                   [](Scene&, SpriteRenderer& s, auto&) { s.sprite.picture = "art/blue.svg"; },
+                   {{600, 400, kBlue}}),
+        sameSprite("PictureNameEditedInPlace",
+                   [](Scene&, SpriteRenderer& s, auto&) { s.sprite.picture.replace(4, 3, "tan"); },
+                   {{600, 400, kBlue}}),
+        sameSprite("RenamedToAMissingPicture",
+                   [](Scene&, SpriteRenderer& s, auto&) { s.sprite.picture = "art/gone.svg"; },
+                   {{630, 400, kPlaceholderFill}}),
+        MemoCase{"GrownToANewRaster",
+                 "art/red_blue.svg",
+                 {0.16f, 0.16f},
+                 [](Scene&, SpriteRenderer& s, auto&) {
+                   s.sprite.size = {4, 4};
+                 },
+                 sharpEdge()},
+        MemoCase{"ScaledToANewRaster",
+                 "art/red_blue.svg",
+                 {0.16f, 0.16f},
+                 [](Scene&, SpriteRenderer& s, auto&) {
+                   s.gameObject().setLocalScale({25, 25, 1});
+                 },
+                 sharpEdge()},
+        MemoCase{"GrownToARasterMadeOnTheSecondThread",
+                 "art/red_blue.svg",
+                 {0.16f, 0.16f},
+                 [](Scene& scene, SpriteRenderer& s, auto&) {
+                   s.sprite.size = {4, 4};
+                   scene.backend.renderer().pictures().prepare("art/red_blue.svg", {400, 400});
+                 },
+                 sharpEdge()},
+        sameSprite("RasterEvicted", [](Scene& scene, SpriteRenderer&, auto&) { drawTwoBigPictures(scene); },
+                   {{600, 400, kRed}}),
+        sameSprite("TexturesReleased",
+                   [](Scene& scene, SpriteRenderer&, auto&) { scene.backend.renderer().releaseTextures(); },
+                   {{600, 400, kRed}}),
+        MemoCase{"BitmapTexturesReleased",
+                 "art/blue.png",
+                 {1, 1},
+                 [](Scene& scene, SpriteRenderer&, auto&) { scene.backend.renderer().releaseTextures(); },
+                 {{600, 400, kBlue}}},
+        sameSprite("DrawnByANewRenderer",
+                   [](Scene& scene, SpriteRenderer&, std::unique_ptr<HeadlessBackend>& drawWith) {
+                     drawWith = std::make_unique<HeadlessBackend>(scene.engine, scene.assets);
+                   },
+                   {{600, 400, kRed}}),
+        sameSprite(
+            "CopiedToANewObject",
+            [](Scene& scene, SpriteRenderer& s, auto&) {
+              // The copy draws over the original with its own picture.
+              GameObject& copy = scene.engine.world().copy(s.gameObject(), {.position = Vec3{0, 0, -1}});
+              copy.get<SpriteRenderer>()->sprite.picture = "art/blue.svg";
+            },
+            {{600, 400, kBlue}})),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace engine
