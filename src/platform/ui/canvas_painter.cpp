@@ -93,7 +93,7 @@ void drawImage(Renderer& renderer, const Image& image, const Affine2& toOutput, 
   ImagePicture picture = imagePicture(renderer, image);
   // A screen's picture stays where it is laid out, so a big one may be rasterised where it shows.
   renderer.drawPicture(image.sprite, image.drawMode, picture.size, picture.basis, false, false, toOutput,
-                       color, true);
+                       color, true, &image.pictureMemo);
 }
 
 void prepareImage(Renderer& renderer, const Image& image, const Affine2& toOutput) {

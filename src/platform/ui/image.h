@@ -18,6 +18,8 @@ class Image : public Cloneable<Image> {
   DrawMode drawMode = DrawMode::Simple;
   bool preserveAspect = false;
   bool raycastTarget = true;  // takes pointer presses (and so blocks buttons underneath)
+  // The texture it was drawn with last and for what, kept for the next frame by the renderer.
+  mutable PictureCache::Memo pictureMemo;
 };
 
 }  // namespace engine

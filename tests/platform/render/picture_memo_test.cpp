@@ -15,6 +15,8 @@
 
 #include "platform/render/picture_cache.h"
 #include "platform/render/raster_worker.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "render_test_support.h"
 
 namespace engine {
@@ -166,6 +168,58 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{600, 400, kBlue}})),
     [](const auto& info) { return info.param.name; });
+
+// A screen's picture much wider than the screen is rasterised only where it shows (a window of
+// it); what the image remembers must give way once another part shows.
+struct ImageCase {
+  std::string name;
+  std::function<void(GameObject& image)> change;
+};
+
+class ImagePictureMemo : public ::testing::TestWithParam<ImageCase> {};
+
+void PrintTo(const ImageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+TEST_P(ImagePictureMemo, AWideBackgroundShowsWhereverItIsMoved) {
+  Scene scene;
+  scene.folder.write("art/wide.svg", render_test::solidSvg("#0000ff", 3600, 800));
+  GameObject& canvas = scene.canvas();
+  GameObject& object = scene.engine.world().create("Background", &canvas);
+  Image& image = object.add<Image>();
+  image.sprite.picture = "art/wide.svg";
+  image.size = {3600, 800};
+  scene.draw();
+  scene.draw();
+  ASSERT_GT(scene.backend.renderer().pictures().rememberedRequests(), 0);
+  GetParam().change(object);
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame + 1) + " after the change");
+    scene.draw();
+    for (int x : {3, 300, 600, 900, 1196}) {
+      Color at = scene.at(x, 400);
+      EXPECT_TRUE(render_test::near(at, kBlue))
+          << "pixel (" << x << ", 400) is " << render_test::describe(at);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImagePictureMemo,
+                         ::testing::Values(ImageCase{"Nothing", [](GameObject&) {}},
+                                           ImageCase{"MovedWithinItsWindow",
+                                                     [](GameObject& o) {
+                                                       o.setLocalPosition({3, 0, 0});
+                                                     }},
+                                           ImageCase{"MovedToShowAnotherPart",
+                                                     [](GameObject& o) {
+                                                       o.setLocalPosition({1000, 0, 0});
+                                                     }},
+                                           ImageCase{"ShrunkToShowAllOfIt",
+                                                     [](GameObject& o) {
+                                                       o.setLocalScale({0.34f, 1, 1});
+                                                     }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace engine
