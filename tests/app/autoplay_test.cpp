@@ -54,6 +54,16 @@ std::vector<Row> rowsOf(const std::string& out) {
   return rows;
 }
 
+// Level `level` of the game's scenes, `seconds` long with a target of `coins`.
+void startLevel(engine::Engine& engine, int level, int seconds, int coins) {
+  game::registerGameScenes(engine.world());
+  game::GameManager& gm = game::GameManager::Instance(engine);
+  gm.lv = level;
+  gm.Manager_timer = seconds;
+  gm.Manager_NumberOfCoins = coins;
+  engine.world().loadSceneNow(2);
+}
+
 std::optional<int> storedValue(const TempFolder& data, const std::string& key) {
   std::ifstream file(data.path() + "/settings.txt");
   std::string line;
@@ -193,12 +203,7 @@ TEST(AutoplaySloppyRules, HoldAfterEveryFrameOfALevelPlayedBadly) {
   engine.log().setStderrEnabled(false);
   app::InvariantChecker rules;
   engine.log().addSink([&rules](engine::LogLevel, std::string_view line) { rules.noteLogLine(line); });
-  game::registerGameScenes(engine.world());
-  game::GameManager& gm = game::GameManager::Instance(engine);
-  gm.lv = 5;
-  gm.Manager_timer = 120;
-  gm.Manager_NumberOfCoins = 54;
-  engine.world().loadSceneNow(2);
+  startLevel(engine, 5, 120, 54);
 
   std::ostringstream out;
   app::autoplay::Autoplayer player(engine, out, {app::autoplay::sloppyStyle(), 3, 5});
@@ -220,12 +225,7 @@ TEST(AutoplaySloppyRules, HoldAfterEveryFrameOfALevelPlayedBadly) {
 TEST(AutoplayLooking, EveryButtonsPressPointFoundTogetherIsTheOneFoundAlone) {
   engine::Engine engine;
   engine.log().setStderrEnabled(false);
-  game::registerGameScenes(engine.world());
-  game::GameManager& gm = game::GameManager::Instance(engine);
-  gm.lv = 3;
-  gm.Manager_timer = 60;
-  gm.Manager_NumberOfCoins = 36;
-  engine.world().loadSceneNow(2);
+  startLevel(engine, 3, 60, 36);
   std::ostringstream out;
   app::autoplay::Autoplayer player(engine, out, {app::autoplay::sloppyStyle(), 7, 3});
   player.start();
@@ -255,12 +255,7 @@ TEST(AutoplayLooking, EveryButtonsPressPointFoundTogetherIsTheOneFoundAlone) {
 TEST(AutoplayGivingUp, ASkilledPlayerStopsWithItsOwnExitCodeAfterThreeLossesOfOneLevel) {
   engine::Engine engine;
   engine.log().setStderrEnabled(false);
-  game::registerGameScenes(engine.world());
-  game::GameManager& gm = game::GameManager::Instance(engine);
-  gm.lv = 1;
-  gm.Manager_timer = 4;  // not even time for one order
-  gm.Manager_NumberOfCoins = 30;
-  engine.world().loadSceneNow(2);
+  startLevel(engine, 1, 4, 30);  // not even time for one order
 
   std::ostringstream out;
   app::autoplay::Autoplayer player(engine, out, {app::autoplay::skilledStyle(), 1, 1});

@@ -245,6 +245,20 @@ TEST_F(ParticlesTest, QuadsShrinkFromStartToEndSizeAndFadeOutAtTheEndOfLife) {
 
 // Particles go through the same renderer as the sprites, so they show in headless
 // screenshots as they do on screen.
+// One particle that stays where it is born, 200 logical pixels wide, for `lifetime` seconds.
+void emitOneStillParticle(ParticleEmitter& emitter, float lifetime) {
+  emitter.burst = 1;
+  emitter.rate = 0;
+  emitter.speed = 0;
+  emitter.speedSpread = 0;
+  emitter.gravity = {0, 0};
+  emitter.startSize = emitter.endSize = 2;
+  emitter.sizeSpread = 0;
+  emitter.lifetime = lifetime;
+  emitter.lifetimeSpread = 0;
+  emitter.play();
+}
+
 TEST(ParticlesDrawing, ParticlesShowTintedWithTheirSpriteAndFadeToTheBackground) {
   render_test::Scene scene;
   scene.folder.write("white.svg", render_test::solidSvg("#ffffff"));
@@ -252,16 +266,7 @@ TEST(ParticlesDrawing, ParticlesShowTintedWithTheirSpriteAndFadeToTheBackground)
   auto& emitter = o.add<ParticleEmitter>();
   emitter.sprite.picture = "white.svg";
   emitter.startColor = {0, 0, 1, 1};
-  emitter.burst = 1;
-  emitter.rate = 0;
-  emitter.speed = 0;
-  emitter.speedSpread = 0;
-  emitter.gravity = {0, 0};
-  emitter.startSize = emitter.endSize = 2;  // 200 logical pixels wide
-  emitter.sizeSpread = 0;
-  emitter.lifetime = 1;
-  emitter.lifetimeSpread = 0;
-  emitter.play();
+  emitOneStillParticle(emitter, 1);
   scene.engine.step(kFrame);
   scene.draw();
   EXPECT_TRUE(render_test::near(scene.at(600, 400), render_test::kBlue))
@@ -299,16 +304,7 @@ TEST(ParticlesDrawing, AChangedEmitterPictureShowsInTheNextFrame) {
     GameObject& o = scene.engine.world().create("Burst");
     auto& emitter = o.add<ParticleEmitter>();
     emitter.sprite.picture = change.what == std::string("the tint") ? "white.svg" : "red.svg";
-    emitter.burst = 1;
-    emitter.rate = 0;
-    emitter.speed = 0;
-    emitter.speedSpread = 0;
-    emitter.gravity = {0, 0};
-    emitter.startSize = emitter.endSize = 2;
-    emitter.sizeSpread = 0;
-    emitter.lifetime = 10;
-    emitter.lifetimeSpread = 0;
-    emitter.play();
+    emitOneStillParticle(emitter, 10);
     scene.engine.step(kFrame);
     scene.draw();
     change.apply(emitter.sprite);

@@ -21,6 +21,12 @@ class PhysicsTest : public PhysicsScene {};
 
 constexpr float kRestY = 0.25f;  // a half-unit piece resting on the floor's top at y 0
 
+// A nonagon: one corner more than Box2D's polygons take.
+std::vector<Vec2> nineCorners() {
+  return {{1, 0},           {0.77f, 0.64f},  {0.17f, 0.98f},  {-0.5f, 0.87f}, {-0.94f, 0.34f},
+          {-0.94f, -0.34f}, {-0.5f, -0.87f}, {0.17f, -0.98f}, {0.77f, -0.64f}};
+}
+
 TEST_F(PhysicsTest, PieceFallsUnderGravityAndComesToRestOnTheFloorWhateverHoldsTheFloor) {
   struct Case {
     const char* what;
@@ -320,18 +326,7 @@ TEST_F(PhysicsTest, OutlineSpoiltAfterAGoodStartIsReportedAndLeavesTheSimulation
       {"in a line and moved", {{0, 0}, {1, 1}, {2, 2}}, true, "encloses no area"},
       {"two corners and moved", {{0, 0}, {1, 0}}, true, "fewer than 3 corners"},
       {"not a number and moved", {{0, 0}, {nan, 0}, {0, 1}}, true, "not finite"},
-      {"nine corners and moved",
-       {{1, 0},
-        {0.77f, 0.64f},
-        {0.17f, 0.98f},
-        {-0.5f, 0.87f},
-        {-0.94f, 0.34f},
-        {-0.94f, -0.34f},
-        {-0.5f, -0.87f},
-        {0.17f, -0.98f},
-        {0.77f, -0.64f}},
-       true,
-       "more than 8 corners"},
+      {"nine corners and moved", nineCorners(), true, "more than 8 corners"},
   };
   for (const bool held : {false, true}) {
     for (const Case& c : cases) {
@@ -382,18 +377,7 @@ TEST_F(PhysicsTest, UnusableShapesAndTransformsAreReportedOnceAndTheRestStillFal
       {"two corners", {{0, 0}, {1, 0}}, {0, 3, 0}, "fewer than 3 corners"},
       {"in a line", {{0, 0}, {1, 1}, {2, 2}}, {0, 3, 0}, "encloses no area"},
       {"not a number", {{0, 0}, {nan, 0}, {0, 1}}, {0, 3, 0}, "not finite"},
-      {"nine corners",
-       {{1, 0},
-        {0.77f, 0.64f},
-        {0.17f, 0.98f},
-        {-0.5f, 0.87f},
-        {-0.94f, 0.34f},
-        {-0.94f, -0.34f},
-        {-0.5f, -0.87f},
-        {0.17f, -0.98f},
-        {0.77f, -0.64f}},
-       {0, 3, 0},
-       "more than 8 corners"},
+      {"nine corners", nineCorners(), {0, 3, 0}, "more than 8 corners"},
       {"lost in space", {{0, 0}, {1, 0}, {0, 1}}, {nan, 3, 0}, "not a finite number"},
   };
   for (const Case& c : cases) {
