@@ -29,7 +29,7 @@ void BM_BusiestFrameRendererToBareSdl(benchmark::State& state) {
   }
   Renderer& renderer = game.backend().renderer();
   game.backend().drawFrame(game.engine());  // rasters made once, as in play
-  BareFrame bare(game.engine(), renderer);
+  BareFrame bare(game.engine(), renderer, game.assets());
   bare.draw();
   double ours = 0, plain = 0;
   for (auto _ : state) {

@@ -1,12 +1,16 @@
 #pragma once
 
 // The game's most crowded frame, shared by the benchmarks that draw it: the scene reached as a
-// player reaches it, and a bare SDL2 loop that copies the same textures to the same places with
-// SDL_RenderCopyExF (no scene walk, sorting, culling, meshes or slicing).
+// player reaches it, and a bare SDL2 loop that copies the same pictures to the same places with
+// SDL_RenderCopyExF (no scene walk, sorting, culling, meshes or slicing). As a plain SDL program
+// would, the bare loop keeps one texture per picture, rasterised by a picture cache of its own
+// from the same files at the same sizes (the same pixels); its second reading copies from the
+// renderer's own textures instead, shared pages included, with source rectangles.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +43,7 @@ inline constexpr const char* kTakeAnOrder = "tap-world 0 0.2\nwait 2\n";
 // One textured rectangle of the bare loop.
 struct BareItem {
   SDL_Texture* texture = nullptr;  // none: a flat rectangle
+  SDL_Rect from{};                 // the part of the texture copied; empty: all of it
   SDL_FRect at{};
   double degrees = 0;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -62,11 +67,21 @@ inline const Camera* cameraOf(const GameObject& object, Engine& engine) {
   return nullptr;
 }
 
+// Where the bare loop's picture textures come from.
+enum class BareTextures {
+  OwnPerPicture,  // a texture of its own for each picture, as a plain SDL program keeps them
+  Renderers,      // the renderer's own textures, copied with source rectangles
+};
+
 // Everything the frame draws, as textures at output rectangles, gathered once from the scene so
 // the bare loop only copies.
 class BareFrame {
  public:
-  BareFrame(Engine& engine, Renderer& renderer) : engine_(engine), renderer_(renderer) {
+  BareFrame(Engine& engine, Renderer& renderer, AssetLoader& assets,
+            BareTextures textures = BareTextures::OwnPerPicture)
+      : engine_(engine), renderer_(renderer) {
+    if (textures == BareTextures::OwnPerPicture)
+      own_ = std::make_unique<PictureCache>(renderer.target(), assets);
     const Letterbox box = Letterbox::identity(engine.screen());
     std::vector<const Camera*> cameras;
     for (Component* c : engine.world().family(ComponentFamily::Camera))
@@ -90,7 +105,8 @@ class BareFrame {
       }
       SDL_SetTextureColorMod(item.texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
       SDL_SetTextureAlphaMod(item.texture, byte(item.color.a));
-      SDL_RenderCopyExF(r, item.texture, nullptr, &item.at, item.degrees, nullptr, item.flip);
+      const SDL_Rect* from = item.from.w > 0 ? &item.from : nullptr;
+      SDL_RenderCopyExF(r, item.texture, from, &item.at, item.degrees, nullptr, item.flip);
     }
   }
   int size() const { return static_cast<int>(items_.size()); }
@@ -138,7 +154,11 @@ class BareFrame {
     BareItem item;
     item.at = rectangle(size, toOutput);
     if (!onScreen(item.at)) return;
-    if (!picture.empty()) item.texture = renderer_.pictures().get(picture, {item.at.w, item.at.h}).texture;
+    if (!picture.empty()) {
+      PictureCache& pictures = own_ ? *own_ : renderer_.pictures();
+      PictureTexture texture = pictures.get(picture, {item.at.w, item.at.h});
+      item.texture = texture.texture;
+    }
     item.degrees = degreesOf(toOutput);
     item.flip = flipX != mirrored(toOutput) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     item.color = color;
@@ -164,8 +184,8 @@ class BareFrame {
     float w = static_cast<float>(label->width), h = static_cast<float>(label->height);
     SDL_FRect at{centre.x - w / 2, centre.y - h / 2, w, h};
     if (!onScreen(at)) return;
-    if (label->outline) items_.push_back({label->outline, at, 0, SDL_FLIP_NONE, text.outlineColor});
-    items_.push_back({label->fill, at, 0, SDL_FLIP_NONE, text.color});
+    if (label->outline) items_.push_back({label->outline, {}, at, 0, SDL_FLIP_NONE, text.outlineColor});
+    items_.push_back({label->fill, {}, at, 0, SDL_FLIP_NONE, text.color});
   }
 
   static SDL_FRect rectangle(Vec2 size, const Affine2& toOutput) {
@@ -181,6 +201,7 @@ class BareFrame {
 
   Engine& engine_;
   Renderer& renderer_;
+  std::unique_ptr<PictureCache> own_;  // the pictures' textures, when it keeps its own
   std::vector<BareItem> items_;
 };
 

@@ -1,8 +1,11 @@
 // The busiest frame (see busy_frame_bench.cpp) drawn into a real window through the window's
 // own renderer (OpenGL when there is one; under Xvfb that is llvmpipe), our Renderer against a
-// bare SDL loop of the same textures, both in one run. What is timed is the work on the calling
-// thread: building and sending the frame (draw, then SDL_RenderFlush), in CPU time, so the GPU
-// or llvmpipe's own threads are left out and both sides pay the same present afterwards.
+// bare SDL loop of the same pictures, both in one run. The bare loop is read twice: with a texture
+// of its own per picture, as a plain SDL program keeps them (the yardstick, `ratio`), and copying
+// from the renderer's own textures with source rectangles (`ratio_same_textures`), which shows
+// what of the difference is the renderer's way of keeping textures and what its frame building. What is timed
+// is the work on the calling thread: building and sending the frame (draw, then SDL_RenderFlush), in CPU
+// time, so the GPU or llvmpipe's own threads are left out and both sides pay the same present afterwards.
 // Without a display the benchmark says so and skips.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -76,11 +79,12 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
   Renderer renderer(window.renderer(), game.assets());
   const Letterbox box = Letterbox::identity(screen);
   renderer.draw(game.engine(), box);  // rasters made once, as in play
-  bench::BareFrame bare(game.engine(), renderer);
+  bench::BareFrame bare(game.engine(), renderer, game.assets());
+  bench::BareFrame bareShared(game.engine(), renderer, game.assets(), bench::BareTextures::Renderers);
   SDL_RenderPresent(window.renderer());
   // Each side's time is also split at the flush: before it, the frame is built and queued (the
   // scene walk, caches and meshes on our side); in the flush, SDL's backend and the driver send it.
-  double ours = 0, plain = 0, oursQueued = 0, plainQueued = 0;
+  double ours = 0, plain = 0, oursQueued = 0, plainQueued = 0, shared = 0;
   const long rememberedBefore = renderer.pictures().rememberedRequests();
   for (auto _ : state) {
     double t0 = threadCpuMicros();
@@ -95,7 +99,13 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
     SDL_RenderFlush(window.renderer());
     double t3 = threadCpuMicros();
     SDL_RenderPresent(window.renderer());
+    double t4 = threadCpuMicros();
+    bareShared.draw();
+    SDL_RenderFlush(window.renderer());
+    double t5 = threadCpuMicros();
+    SDL_RenderPresent(window.renderer());
     ours += t1 - t0;
+    shared += t5 - t4;
     plain += t3 - t2;
     oursQueued += queued - t0;
     plainQueued += bareQueued - t2;
@@ -106,6 +116,8 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
   state.counters["renderer_queue_us"] = oursQueued / frames;
   state.counters["bare_queue_us"] = plainQueued / frames;
   state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+  state.counters["bare_same_textures_cpu_us"] = shared / frames;
+  state.counters["ratio_same_textures"] = shared > 0 ? ours / shared : 0;
   state.counters["geometry_calls"] = renderer.stats().geometryCalls;
   state.counters["remembered_textures"] =
       static_cast<double>(renderer.pictures().rememberedRequests() - rememberedBefore) / frames;
