@@ -15,6 +15,7 @@ Engine& Component::engine() const {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (owner_) owner_->world().objectChanged(*owner_);
   onEnabledChanged();
 }
 

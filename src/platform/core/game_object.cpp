@@ -37,6 +37,7 @@ bool GameObject::workOutActiveInHierarchy() const {
 void GameObject::activenessChanged() {
   if (!activeKnown_) return;
   activeKnown_ = false;
+  world_->objectChanged(*this);
   for (GameObject* child : children_) child->activenessChanged();
 }
 
@@ -162,6 +163,7 @@ Affine GameObject::worldToLocal() const {
 void GameObject::transformChanged() {
   if (transformStale_) return;
   transformStale_ = true;
+  world_->objectChanged(*this);
   for (GameObject* child : children_) child->transformChanged();
 }
 

@@ -1,12 +1,17 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <unordered_map>
 
 namespace engine {
 
-World::World(Engine* engine) : engine_(engine) {}
+namespace {
+std::atomic<uint64_t> worldsMade{0};
+}  // namespace
+
+World::World(Engine* engine) : engine_(engine), id_(++worldsMade) {}
 
 World::~World() {
   clear();
@@ -20,6 +25,16 @@ void World::clear() {
   firstFrameWaiting_.clear();
   firstFrameWaitingOrder_.clear();
   compactFamilies();
+}
+
+void World::objectChanged(const GameObject& object) {
+  // Long enough for a busy frame's moves; readers that fall behind a reset start over.
+  constexpr size_t kChangeLogLimit = 4096;
+  if (changeLog_.size() >= kChangeLogLimit) {
+    changeLog_.clear();
+    ++changeLogGeneration_;
+  }
+  changeLog_.push_back(&object);
 }
 
 Engine& World::engine() const {
@@ -113,6 +128,7 @@ void World::registerComponent(Component& component) {
   component.slot_ = index;
   component.generation_ = components_[index].generation;
   families_[static_cast<size_t>(component.family())].push_back(&component);
+  componentsChanged();
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (b) b->attachNumber_ = ++creationCounter_;
   if (b && component.gameObject().activeInHierarchy()) {
@@ -132,12 +148,14 @@ void World::releaseComponent(Component& component) {
   auto it = std::find(list.rbegin(), list.rend(), &component);
   if (it != list.rend()) *it = nullptr;
   familiesDirty_ = true;
+  componentsChanged();
 }
 
 void World::compactFamilies() {
   if (!familiesDirty_) return;
   for (auto& list : families_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
   familiesDirty_ = false;
+  componentsChanged();
 }
 
 void World::runCreatedFor(Component& component) {
@@ -287,6 +305,7 @@ void World::destroy(GameObject& object) {
 void World::destroy(Component& component) {
   if (component.destroyPending_) return;
   component.destroyPending_ = true;
+  componentsChanged();
   if (component.owner_) component.owner_->componentsChanged();
   componentDestroyQueue_.emplace_back(&component);
 }
@@ -310,6 +329,7 @@ void World::free(GameObject& object) {
   --liveObjects_;
   slot.object.reset();
   hierarchyChanged();
+  componentsChanged();
 }
 
 void World::flushDestroyed() {

@@ -106,6 +106,20 @@ class World {
   // still what the same walk would find while the count stays.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
+  // For what keeps results per object between frames (the renderer's placements of its sprites):
+  // the objects whose world transform or activeness, or a component's enabled flag, changed, in
+  // the order they changed. An object is written when it goes from worked out to forgotten, so
+  // whoever read it since its last entry is told once. Each reader keeps how far it has read;
+  // the log is emptied when it grows long, which `changeLogGeneration()` counts, and a reader
+  // that finds another generation starts over. An object may be gone by the time it is read:
+  // `componentsVersion()` counts components attached, destroyed and freed, objects freed and the
+  // families compacted, so entries are safe to follow only while it stays what it was at the
+  // last read. `id()` tells worlds apart, even one made anew where another was.
+  const std::vector<const GameObject*>& changeLog() const { return changeLog_; }
+  uint64_t changeLogGeneration() const { return changeLogGeneration_; }
+  uint64_t componentsVersion() const { return componentsVersion_; }
+  uint64_t id() const { return id_; }
+
   uint64_t frame() const { return frame_; }
   void setFrame(uint64_t frame) { frame_ = frame; }
 
@@ -131,6 +145,8 @@ class World {
   void waitForFirstFrame(Behaviour& behaviour);
   void compactFamilies();
   void hierarchyChanged() { ++hierarchyVersion_; }
+  void objectChanged(const GameObject& object);
+  void componentsChanged() { ++componentsVersion_; }
 
   Engine* engine_;
   std::vector<ObjectSlot> objects_;
@@ -151,6 +167,10 @@ class World {
   uint64_t frame_ = 0;
   uint64_t creationCounter_ = 0;
   uint64_t hierarchyVersion_ = 0;
+  std::vector<const GameObject*> changeLog_;
+  uint64_t changeLogGeneration_ = 0;
+  uint64_t componentsVersion_ = 0;
+  uint64_t id_;
 
   struct SceneEntry {
     std::string name;

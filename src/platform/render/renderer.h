@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/asset_loader.h"
@@ -22,7 +24,9 @@ namespace engine {
 
 class Engine;
 class Camera;
+class GameObject;
 class SpriteRenderer;
+class World;
 
 // What the last frame drew; for tests and the benchmark.
 struct RenderStats {
@@ -103,7 +107,22 @@ class Renderer {
     Vec2 halfSize;
   };
 
+  // A sprite renderer as the frame's walk keeps it between frames: whether it is active and
+  // enabled and, while it is, where its object lies. Brought up to date from the world's change
+  // log, so a frame reads the sprite renderers that show and none of their objects.
+  struct KeptSprite {
+    const SpriteRenderer* sprite = nullptr;
+    size_t sequence = 0;  // its place in the world's list of renderers
+    bool shows = false;
+    float z = 0;
+    Affine2 toWorld;
+  };
+
   void drawCamera(Engine& engine, const Camera& camera, const Affine2& worldToOutput);
+  void keepSpritesUpToDate(const World& world);
+  void keepAllSprites(const World& world);
+  void readKept(KeptSprite& kept);
+  void readKeptOf(const GameObject& object);
   void gatherFrame(Engine& engine);
   void addVisible(const FramePicture& picture, const Affine2& worldToOutput);
   void gatherQuadSources(const Camera& camera, const Affine2& worldToOutput);
@@ -131,6 +150,14 @@ class Renderer {
   // What every camera of a frame draws from is gathered once per frame: a frame often has
   // several cameras (world, counter, overlay), each looking at the same sprites and particles.
   std::vector<FramePicture> framePictures_;
+  std::vector<KeptSprite> keptSprites_;
+  // Where each is in keptSprites_, made when the change log first names an object after they
+  // were all read.
+  std::unordered_map<const SpriteRenderer*, size_t> keptIndex_;
+  size_t keptFamilySize_ = 0;
+  // The world and the state of its change log the kept sprites were last brought up to.
+  uint64_t keptWorld_ = 0, keptGeneration_ = 0, keptComponents_ = 0;
+  size_t keptLogEnd_ = 0;
   std::vector<WorldQuad> systemQuads_;
   size_t picturesInFrame_ = 0;    // sequence numbers the frame's pictures took
   std::vector<WorldQuad> quads_;  // the other quad sources', asked per camera

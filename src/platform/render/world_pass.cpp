@@ -25,17 +25,22 @@ Affine2 quadToWorld(const WorldQuad& q) {
   return {{q.centre.x, q.centre.y}, {c, s}, {-s, c}};
 }
 
-// The frame's walk over every renderer of the world reads a few fields of each component and of
-// its object, scattered through memory and rarely still cached since the last frame; asking for
-// them a few renderers ahead lets those reads overlap instead of waiting one after another.
+// The frame's walk reads a few fields of each sprite renderer and of its object, scattered
+// through memory and rarely still cached since the last frame (drawing in between evicts them);
+// asking for them a few renderers ahead lets those reads overlap instead of waiting one after
+// another.
+constexpr size_t kComponentsAhead = 16, kObjectsAhead = 8, kLine = 64;
+
+void prefetchComponent(const Component* component) {
+  const char* at = reinterpret_cast<const char*>(component);
+  __builtin_prefetch(at);
+  __builtin_prefetch(at + kLine);
+}
+
 void prefetchAhead(const std::vector<Component*>& list, size_t i) {
-  constexpr size_t kComponentsAhead = 16, kObjectsAhead = 8, kLine = 64;
-  if (i + kComponentsAhead < list.size()) {
-    const char* component = reinterpret_cast<const char*>(list[i + kComponentsAhead]);
-    __builtin_prefetch(component);
-    __builtin_prefetch(component + kLine);
-  }
-  if (i + kObjectsAhead < list.size()) {
+  if (i + kComponentsAhead < list.size() && list[i + kComponentsAhead])
+    prefetchComponent(list[i + kComponentsAhead]);
+  if (i + kObjectsAhead < list.size() && list[i + kObjectsAhead]) {
     const char* object = reinterpret_cast<const char*>(&list[i + kObjectsAhead]->gameObject());
     for (size_t at = 0; at < sizeof(GameObject); at += kLine) __builtin_prefetch(object + at);
   }
@@ -56,26 +61,79 @@ bool Renderer::visible(Vec2 halfSize, const Affine2& toOutput) const {
          minY <= top + box_.canvasHeight();
 }
 
-void Renderer::gatherFrame(Engine& engine) {
-  framePictures_.clear();
-  const auto& list = engine.world().family(ComponentFamily::Renderer);
+void Renderer::keepAllSprites(const World& world) {
+  keptSprites_.clear();
+  keptIndex_.clear();
+  const auto& list = world.family(ComponentFamily::Renderer);
+  keptFamilySize_ = list.size();
   for (size_t i = 0; i < list.size(); ++i) {
     prefetchAhead(list, i);
     auto* sprite = componentAs<SpriteRenderer>(list[i]);
-    if (!sprite || !sprite->isActiveAndEnabled() || sprite->sprite.empty()) continue;
-    const GameObject& object = sprite->gameObject();
-    Vec2 size = sprite->drawnSize();
-    framePictures_.push_back({{sprite->sortingOrder, object.position().z, i},
-                              sprite,
+    if (!sprite) continue;
+    keptSprites_.push_back({sprite, i});
+    readKept(keptSprites_.back());
+  }
+}
+
+// Sprites keep what they were while nothing in the world's change log names their object; any
+// component attached or freed, or a log that was emptied since, has them all read again.
+void Renderer::keepSpritesUpToDate(const World& world) {
+  if (world.id() != keptWorld_ || world.componentsVersion() != keptComponents_ ||
+      world.changeLogGeneration() != keptGeneration_) {
+    keepAllSprites(world);
+  } else {
+    const auto& log = world.changeLog();
+    for (size_t i = keptLogEnd_; i < log.size(); ++i) readKeptOf(*log[i]);
+  }
+  keptWorld_ = world.id();
+  keptComponents_ = world.componentsVersion();
+  keptGeneration_ = world.changeLogGeneration();
+  keptLogEnd_ = world.changeLog().size();
+}
+
+void Renderer::readKept(KeptSprite& kept) {
+  // Reading the activeness and the transform is also what has the object log its next change.
+  kept.shows = kept.sprite->isActiveAndEnabled();
+  if (!kept.shows) return;
+  const GameObject& object = kept.sprite->gameObject();
+  kept.z = object.position().z;
+  kept.toWorld = objectToWorld(object);
+}
+
+void Renderer::readKeptOf(const GameObject& object) {
+  if (keptIndex_.empty()) {
+    keptIndex_.reserve(keptSprites_.size());
+    for (size_t i = 0; i < keptSprites_.size(); ++i) keptIndex_.emplace(keptSprites_[i].sprite, i);
+  }
+  for (const auto& component : object.components()) {
+    auto* sprite = componentAs<SpriteRenderer>(component.get());
+    if (!sprite) continue;
+    if (auto found = keptIndex_.find(sprite); found != keptIndex_.end())
+      readKept(keptSprites_[found->second]);
+  }
+}
+
+void Renderer::gatherFrame(Engine& engine) {
+  framePictures_.clear();
+  keepSpritesUpToDate(engine.world());
+  // The picture, the size and the order are plain fields, set without telling anyone: read anew.
+  for (size_t i = 0; i < keptSprites_.size(); ++i) {
+    if (size_t ahead = i + kComponentsAhead; ahead < keptSprites_.size() && keptSprites_[ahead].shows)
+      prefetchComponent(keptSprites_[ahead].sprite);
+    const KeptSprite& kept = keptSprites_[i];
+    if (!kept.shows || kept.sprite->sprite.empty()) continue;
+    Vec2 size = kept.sprite->drawnSize();
+    framePictures_.push_back({{kept.sprite->sortingOrder, kept.z, kept.sequence},
+                              kept.sprite,
                               nullptr,
-                              objectToWorld(object),
+                              kept.toWorld,
                               {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f}});
   }
   // Particles are world pictures like any other: every camera that looks at them draws them.
   // Quads are made fresh each frame, so they count as created after every sprite renderer.
   systemQuads_.clear();
   engine.appendSystemQuads(systemQuads_);
-  size_t sequence = list.size();
+  size_t sequence = keptFamilySize_;
   for (const WorldQuad& quad : systemQuads_)
     framePictures_.push_back({{quad.sortingOrder, quad.centre.z, sequence++},
                               nullptr,

@@ -321,9 +321,10 @@ TEST_F(RendererTest, EveryCameraDrawsTheWorldFromItsOwnPositionAndSize) {
 
 // ---- changes between frames ---------------------------------------------------------------
 
-// A red sprite (inside a holder object) over a green one, seen by two cameras. What the frame
-// gathers from the scene must be taken afresh: whatever changes between two frames shows in the
-// second one, through every camera.
+// A red sprite (inside a holder object) over a green one, seen by two cameras. What the renderer
+// keeps of the scene between frames must follow it: whatever changes between two frames, by a
+// setter or a plain field, on the sprite, its object or a parent, shows in the second one,
+// through every camera.
 struct ChangeCase {
   std::string name;
   std::function<void(Scene&, SpriteRenderer& red, GameObject& holder)> change;
@@ -424,6 +425,64 @@ INSTANTIATE_TEST_SUITE_P(
                      blue.sortingOrder = 1;
                    },
                    kBlue}),
+    [](const auto& info) { return info.param.name; });
+
+// The renderer keeps where each sprite is and whether it shows, told of changes by the world: the
+// ways a change could come without it hearing.
+INSTANTIATE_TEST_SUITE_P(
+    KeptBetweenFrames, ChangeBetweenFrames,
+    ::testing::Values(ChangeCase{"SpriteAddedToTheParent",
+                                 [](Scene&, SpriteRenderer&, GameObject& h) {
+                                   SpriteRenderer& blue = spriteOn(h, "art/blue.svg");
+                                   blue.sortingOrder = 1;
+                                 },
+                                 kBlue},
+                      ChangeCase{"SlicedToASmallerSize",
+                                 [](Scene&, SpriteRenderer& r, GameObject&) {
+                                   r.drawMode = DrawMode::Sliced;
+                                   r.size = {0.2f, 0.2f};
+                                 },
+                                 kGreen},
+                      ChangeCase{"MovedToAnotherParent",
+                                 [](Scene& s, SpriteRenderer& r, GameObject&) {
+                                   r.gameObject().setParent(&objectAt(s, "Away", {0, 10, 0}), false);
+                                 },
+                                 kGreen},
+                      // The parent's transform is worked out again in between, its child's is not.
+                      ChangeCase{"ParentMovedTwiceWithALookInBetween",
+                                 [](Scene&, SpriteRenderer&, GameObject& h) {
+                                   h.setLocalPosition({0, 5, 0});
+                                   (void)h.position();
+                                   h.setLocalPosition({0, 10, 0});
+                                 },
+                                 kGreen},
+                      ChangeCase{"MovedWhileDisabledThenEnabled",
+                                 [](Scene& s, SpriteRenderer& r, GameObject&) {
+                                   r.setEnabled(false);
+                                   s.draw();
+                                   r.gameObject().setLocalPosition({0, 10, 0});
+                                   r.setEnabled(true);
+                                 },
+                                 kGreen},
+                      ChangeCase{"MovedWhileInactiveThenActivated",
+                                 [](Scene& s, SpriteRenderer&, GameObject& h) {
+                                   h.setActive(false);
+                                   s.draw();
+                                   h.setLocalPosition({0, 10, 0});
+                                   h.setActive(true);
+                                 },
+                                 kGreen},
+                      // More changes after the move than the world's record of them holds.
+                      ChangeCase{"MovedThenThousandsOfOtherChanges",
+                                 [](Scene& s, SpriteRenderer& r, GameObject&) {
+                                   r.gameObject().setLocalPosition({0, 10, 0});
+                                   GameObject& busy = objectAt(s, "Busy");
+                                   for (int i = 0; i < 10000; ++i) {
+                                     busy.setLocalPosition({static_cast<float>(i), 0, 0});
+                                     (void)busy.position();
+                                   }
+                                 },
+                                 kGreen}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RendererTest, DisabledOrInactiveCamerasDrawNothing) {
