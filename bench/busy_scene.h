@@ -80,8 +80,10 @@ class BareFrame {
   BareFrame(Engine& engine, Renderer& renderer, AssetLoader& assets,
             BareTextures textures = BareTextures::OwnPerPicture)
       : engine_(engine), renderer_(renderer) {
-    if (textures == BareTextures::OwnPerPicture)
+    if (textures == BareTextures::OwnPerPicture) {
       own_ = std::make_unique<PictureCache>(renderer.target(), assets);
+      own_->setPacking(false);
+    }
     const Letterbox box = Letterbox::identity(engine.screen());
     std::vector<const Camera*> cameras;
     for (Component* c : engine.world().family(ComponentFamily::Camera))
@@ -158,6 +160,8 @@ class BareFrame {
       PictureCache& pictures = own_ ? *own_ : renderer_.pictures();
       PictureTexture texture = pictures.get(picture, {item.at.w, item.at.h});
       item.texture = texture.texture;
+      const PackedRect& r = texture.inPage;
+      item.from = {r.x, r.y, r.w, r.h};
     }
     item.degrees = degreesOf(toOutput);
     item.flip = flipX != mirrored(toOutput) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;

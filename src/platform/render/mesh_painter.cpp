@@ -24,7 +24,7 @@ MeshPainter::MeshPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 MeshPainter::~MeshPainter() = default;
 
 void MeshPainter::paint(SDL_Texture* texture, std::span<const MeshQuad> mesh, const Affine2& toOutput,
-                        Color color) {
+                        Color color, const TextureArea& area) {
   Color c = color.clamped();
   if (c.a <= 0 || mesh.empty()) return;
   if (texture != texture_) flush();
@@ -32,10 +32,11 @@ void MeshPainter::paint(SDL_Texture* texture, std::span<const MeshQuad> mesh, co
   SDL_Color sdlColor{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
   for (const MeshQuad& q : mesh) {
     int base = static_cast<int>(vertices_.size());
-    vertices_.push_back(vertex(toOutput, {q.min.x, q.max.y}, q.uvTopLeft, sdlColor));
-    vertices_.push_back(vertex(toOutput, {q.max.x, q.max.y}, {q.uvBottomRight.x, q.uvTopLeft.y}, sdlColor));
-    vertices_.push_back(vertex(toOutput, {q.max.x, q.min.y}, q.uvBottomRight, sdlColor));
-    vertices_.push_back(vertex(toOutput, {q.min.x, q.min.y}, {q.uvTopLeft.x, q.uvBottomRight.y}, sdlColor));
+    Vec2 topLeft = area.at(q.uvTopLeft), bottomRight = area.at(q.uvBottomRight);
+    vertices_.push_back(vertex(toOutput, {q.min.x, q.max.y}, topLeft, sdlColor));
+    vertices_.push_back(vertex(toOutput, {q.max.x, q.max.y}, {bottomRight.x, topLeft.y}, sdlColor));
+    vertices_.push_back(vertex(toOutput, {q.max.x, q.min.y}, bottomRight, sdlColor));
+    vertices_.push_back(vertex(toOutput, {q.min.x, q.min.y}, {topLeft.x, bottomRight.y}, sdlColor));
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
 }

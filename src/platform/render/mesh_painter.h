@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/render/affine2.h"
 #include "platform/render/sprite_mesh.h"
+#include "platform/render/texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,7 +18,9 @@ namespace engine {
 // that follow one another with the same texture go out in one geometry call: a GPU renderer
 // then draws a whole run of particles or buttons at once instead of one call per sprite. The
 // painter's order is kept exactly, since a mesh of another texture first sends what is waiting.
-// Without a texture a mesh is a flat colour. The colour is clamped here, and only here.
+// Without a texture a mesh is a flat colour. The colour is clamped here, and only here. A mesh's
+// picture coordinates are spread over `area` of the texture: all of it, or a raster's rectangle in
+// a shared page, so that small pictures of one page join one run.
 class MeshPainter {
  public:
   explicit MeshPainter(SDL_Renderer* renderer);
@@ -25,7 +28,8 @@ class MeshPainter {
   MeshPainter(const MeshPainter&) = delete;
   MeshPainter& operator=(const MeshPainter&) = delete;
 
-  void paint(SDL_Texture* texture, std::span<const MeshQuad> mesh, const Affine2& toOutput, Color color);
+  void paint(SDL_Texture* texture, std::span<const MeshQuad> mesh, const Affine2& toOutput, Color color,
+             const TextureArea& area = {});
   // Sends what is waiting. Call before drawing anything else into the renderer, changing its
   // clip or blend state, or reading its pixels.
   void flush();

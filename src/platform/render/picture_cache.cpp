@@ -22,6 +22,11 @@ namespace {
 // Bytes of raster textures kept before the least recently drawn go (about 24 full screens).
 constexpr size_t kRasterBudgetBytes = size_t{96} << 20;
 constexpr int kMaxRasterSide = 4096;
+// Rasters up to this size on both sides share pages: the sprites, particles, buttons and icons
+// of a scene, drawn many to a frame. Bigger ones (backgrounds, panels) are few and stay alone.
+constexpr int kPackedMaxSide = 256;
+// A page of 4 MB: the pictures of a busy scene fit in one or two.
+constexpr int kPageSide = 1024;
 
 // A soft grey rounded box with a dark outline: clearly "something is missing" without the
 // alarm of a magenta square in a screenshot.
@@ -63,15 +68,37 @@ std::uint64_t newCacheId() {
   return ++last;
 }
 
+bool accelerated(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+// Pages no larger than the renderer takes.
+int pageSideFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  int side = kPageSide;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+    if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+    if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
+  }
+  return side;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
     : renderer_(renderer),
       assets_(assets),
+      packing_(accelerated(renderer)),
+      atlas_(renderer, pageSideFor(renderer)),
       rasters_(kRasterBudgetBytes,
                [this](PictureTexture& t) {
                  if (beforeRelease_) beforeRelease_();
-                 if (t.texture) SDL_DestroyTexture(t.texture);
+                 if (t.inPage.w > 0)
+                   atlas_.release({t.texture, t.inPage, t.area});
+                 else if (t.texture)
+                   SDL_DestroyTexture(t.texture);
                }),
       id_(newCacheId()) {
   placeholder_.id = 0;  // files count from 1
@@ -102,11 +129,34 @@ int PictureCache::rasterWidth(float pixels) {
 void PictureCache::releaseTextures() {
   if (beforeRelease_) beforeRelease_();
   rasters_.clear();
+  atlas_.clear();
   ++bitmapReleases_;
   for (auto& [name, src] : sources_) {
     if (src.bitmap) SDL_DestroyTexture(src.bitmap);
     src.bitmap = nullptr;
   }
+}
+
+void PictureCache::setPacking(bool on) {
+  if (on == packing_) return;
+  releaseTextures();
+  packing_ = on;
+}
+
+PictureTexture PictureCache::rasterTexture(SDL_Surface* surface) {
+  PictureTexture out;
+  out.width = surface->w;
+  out.height = surface->h;
+  if (packing_ && surface->w <= kPackedMaxSide && surface->h <= kPackedMaxSide) {
+    if (std::optional<AtlasSlot> slot = atlas_.place(surface)) {
+      out.texture = slot->page;
+      out.area = slot->area;
+      out.inPage = slot->rect;
+      return out;
+    }
+  }
+  out.texture = makeTexture(surface);
+  return out;
 }
 
 SDL_Texture* PictureCache::makeTexture(SDL_Surface* surface) {
@@ -317,9 +367,7 @@ PictureTexture PictureCache::vectorTexture(const std::string& key, Source& src, 
 
   PictureTexture out;
   if (SDL_Surface* surface = rasteriseOrTake(rasterKey, src, plan)) {
-    out.texture = makeTexture(surface);
-    out.width = surface->w;
-    out.height = surface->h;
+    out = rasterTexture(surface);
     SDL_FreeSurface(surface);
   } else if (!src.rasterFailed) {
     src.rasterFailed = true;

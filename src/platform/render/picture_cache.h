@@ -13,6 +13,7 @@
 #include "platform/render/raster_worker.h"
 #include "platform/render/svg_raster.h"
 #include "platform/render/svg_size.h"
+#include "platform/render/texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,15 +34,21 @@ struct PictureTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
   bool placeholder = false;  // the picture is missing or broken; this is the soft stand-in
-  // The part of the picture the texture holds, spread over the whole texture: all of it, unless
-  // only a window of a big picture was asked to show.
+  // The part of the picture the texture holds, spread over `area`: all of it, unless only a
+  // window of a big picture was asked to show.
   PictureWindow window;
+  // Where in the texture the raster lies: all of it, or a rectangle of a page shared with other
+  // small rasters (`inPage`, in pixels; empty for a texture of its own).
+  TextureArea area;
+  PackedRect inPage;
 };
 
 // Pictures as textures, rasterised at the size they are drawn. SVG art is rasterised again
 // when it is drawn noticeably larger or smaller, at sizes rounded up to a step (16 px, or an
 // eighth of the size for big pictures), so the art stays sharp while a small size change (a
-// squash, a bounce) reuses the texture. PNG pictures are used at their own resolution.
+// squash, a bounce) reuses the texture. PNG pictures are used at their own resolution. On a GPU
+// renderer small rasters share pages (TextureAtlas), so that consecutive small pictures are drawn
+// from one texture; the software renderer, which gains nothing from that, keeps a texture per raster.
 class PictureCache {
  public:
   class Memo;
@@ -75,6 +82,9 @@ class PictureCache {
   int preparedDropped() const { return worker_.dropped(); }
   // Drops every texture (the renderer lost its device); files stay read.
   void releaseTextures();
+  // Small rasters in shared pages, or each in a texture of its own. Changing it drops every texture.
+  void setPacking(bool on);
+  int pages() const { return atlas_.pages(); }
   int rasterisations() const { return rasterisations_; }
   // Requests answered from a memo since the cache began.
   long rememberedRequests() const { return remembered_; }
@@ -99,6 +109,8 @@ class PictureCache {
   Source loadSource(const std::string& picture);
   PictureTexture vectorTexture(const std::string& key, Source& src, Vec2 pixels, const PictureWindow& shows);
   SDL_Texture* makeTexture(SDL_Surface* surface);
+  // A whole raster's texture: a page slot when it is small enough and pages are used.
+  PictureTexture rasterTexture(SDL_Surface* surface);
 
   // A raster of one source at one size: looked up for every picture drawn, so a few integers
   // rather than a string built from the file name.
@@ -153,6 +165,8 @@ class PictureCache {
   std::array<std::pair<const std::string, Source>*, 64> recentSources_{};
   Source placeholder_;
   std::function<void()> beforeRelease_;  // before rasters_: it outlives every release
+  bool packing_ = false;
+  TextureAtlas atlas_;  // before rasters_, whose slots it holds
   using Rasters = LruCache<RasterKey, PictureTexture, RasterKeyHash>;
   Rasters rasters_;
   int rasterisations_ = 0;

@@ -225,7 +225,8 @@ void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, 
     // The stand-in keeps the sprite's place and fade, not its tint: it should look missing.
     Vec2 full = {std::fabs(drawnSize.x), std::fabs(drawnSize.y)};
     MeshQuad whole = wholePicture(full);
-    painter_.paint(texture.texture, {&whole, 1}, toOutput, {1, 1, 1, std::clamp(color.a, 0.0f, 1.0f)});
+    painter_.paint(texture.texture, {&whole, 1}, toOutput, {1, 1, 1, std::clamp(color.a, 0.0f, 1.0f)},
+                   texture.area);
     return;
   }
   buildSpriteMesh(mode, drawnSize, sprite, basis, mesh_);
@@ -238,7 +239,7 @@ void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, 
                  {q.min.x + w.max.x * size.x, q.max.y - w.min.y * size.y}};
   }
   flipMesh(mesh_, flipX, flipY);
-  painter_.paint(texture.texture, mesh_, toOutput, color);
+  painter_.paint(texture.texture, mesh_, toOutput, color, texture.area);
 }
 
 }  // namespace engine

@@ -40,6 +40,7 @@ struct MemoCase {
   // backend (a renderer made anew).
   std::function<void(Scene&, SpriteRenderer&, std::unique_ptr<HeadlessBackend>& drawWith)> change;
   std::vector<Expected> seen;
+  bool packing = false;  // small rasters in shared pages, as on a GPU renderer
 };
 
 void PrintTo(const MemoCase& c, std::ostream* out) {
@@ -81,6 +82,7 @@ TEST_P(PictureMemo, AChangeShowsInTheNextFrame) {
   scene.folder.write("art/red_blue.svg", render_test::twoToneSvg("#ff0000", "#0000ff"));
   writeBluePng(scene.folder, "art/blue.png");
   const MemoCase& c = GetParam();
+  scene.backend.renderer().pictures().setPacking(c.packing);
   SpriteRenderer& sprite = scene.sprite(c.picture, {0, 0, 0}, c.size);
   scene.draw();
   scene.draw();  // the memo is filled and used
@@ -146,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(
                  sharpEdge()},
         sameSprite("RasterEvicted", [](Scene& scene, SpriteRenderer&, auto&) { drawTwoBigPictures(scene); },
                    {{600, 400, kRed}}),
+        // The sprite's raster goes, and a picture of the same size takes its very slot in the page
+        // (another raster keeps the page alive): the page is the same texture, but no longer red.
+        MemoCase{"RasterEvictedAndItsPageSlotReused",
+                 "art/red.svg",
+                 {1, 1},
+                 [](Scene& scene, SpriteRenderer&, auto&) {
+                   PictureCache& pictures = scene.backend.renderer().pictures();
+                   PictureTexture red = pictures.get("art/red.svg", {100, 100});
+                   ASSERT_GT(red.inPage.w, 0);
+                   pictures.get("art/other.svg", {4096, 4096});
+                   pictures.get("art/tan.svg", {200, 200});
+                   pictures.get("art/blue.svg", {4096, 4096});  // red and other go
+                   PictureTexture blue = pictures.get("art/blue.svg", {100, 100});
+                   ASSERT_EQ(blue.texture, red.texture);
+                   ASSERT_EQ(blue.inPage, red.inPage);
+                 },
+                 {{600, 400, kRed}},
+                 true},
         sameSprite("TexturesReleased",
                    [](Scene& scene, SpriteRenderer&, auto&) { scene.backend.renderer().releaseTextures(); },
                    {{600, 400, kRed}}),
