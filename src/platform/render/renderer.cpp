@@ -114,8 +114,9 @@ void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& w
     SDL_RenderFillRect(target_, &canvas);
   }
   items_.clear();
-  for (const FramePicture& picture : framePictures_) addVisible(picture, worldToOutput);
-  gatherQuadSources(camera, worldToOutput);
+  const WorldView view = worldView(worldToOutput);
+  for (const FramePicture& picture : framePictures_) addVisible(picture, worldToOutput, view);
+  gatherQuadSources(camera, worldToOutput, view);
   sortForDrawing(items_);
   for (const WorldItem& item : items_) drawWorldItem(item);
   engine.drawCanvases(*this, &camera, worldToOutput);

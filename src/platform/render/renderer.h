@@ -105,6 +105,14 @@ class Renderer {
     const WorldQuad* quad = nullptr;
     Affine2 toWorld;
     Vec2 halfSize;
+    Vec2 reach;  // half the size of its bounding box in the world, about toWorld.origin
+  };
+  // Where a camera looks, in world units and a little wider (`known` false when the camera's
+  // map turns or flattens the world): what lies beyond it is passed over at once, anything else
+  // goes through the exact test in output pixels.
+  struct WorldView {
+    bool known = false;
+    Vec2 min, max;
   };
 
   // A sprite renderer as the frame's walk keeps it between frames: whether it is active and
@@ -124,8 +132,11 @@ class Renderer {
   void readKept(KeptSprite& kept);
   void readKeptOf(const GameObject& object);
   void gatherFrame(Engine& engine);
-  void addVisible(const FramePicture& picture, const Affine2& worldToOutput);
-  void gatherQuadSources(const Camera& camera, const Affine2& worldToOutput);
+  static FramePicture framePicture(DrawKey key, const SpriteRenderer* sprite, const WorldQuad* quad,
+                                   const Affine2& toWorld, Vec2 size);
+  WorldView worldView(const Affine2& worldToOutput) const;
+  void addVisible(const FramePicture& picture, const Affine2& worldToOutput, const WorldView& view);
+  void gatherQuadSources(const Camera& camera, const Affine2& worldToOutput, const WorldView& view);
   void drawWorldItem(const WorldItem& item);
   bool visible(Vec2 halfSize, const Affine2& toOutput) const;
   PictureWindow shownPart(Vec2 drawnSize, const Affine2& toOutput) const;

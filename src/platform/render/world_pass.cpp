@@ -122,12 +122,8 @@ void Renderer::gatherFrame(Engine& engine) {
       prefetchComponent(keptSprites_[ahead].sprite);
     const KeptSprite& kept = keptSprites_[i];
     if (!kept.shows || kept.sprite->sprite.empty()) continue;
-    Vec2 size = kept.sprite->drawnSize();
-    framePictures_.push_back({{kept.sprite->sortingOrder, kept.z, kept.sequence},
-                              kept.sprite,
-                              nullptr,
-                              kept.toWorld,
-                              {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f}});
+    framePictures_.push_back(framePicture({kept.sprite->sortingOrder, kept.z, kept.sequence}, kept.sprite,
+                                          nullptr, kept.toWorld, kept.sprite->drawnSize()));
   }
   // Particles are world pictures like any other: every camera that looks at them draws them.
   // Quads are made fresh each frame, so they count as created after every sprite renderer.
@@ -135,15 +131,39 @@ void Renderer::gatherFrame(Engine& engine) {
   engine.appendSystemQuads(systemQuads_);
   size_t sequence = keptFamilySize_;
   for (const WorldQuad& quad : systemQuads_)
-    framePictures_.push_back({{quad.sortingOrder, quad.centre.z, sequence++},
-                              nullptr,
-                              &quad,
-                              quadToWorld(quad),
-                              {std::fabs(quad.size.x) * 0.5f, std::fabs(quad.size.y) * 0.5f}});
+    framePictures_.push_back(framePicture({quad.sortingOrder, quad.centre.z, sequence++}, nullptr, &quad,
+                                          quadToWorld(quad), quad.size));
   picturesInFrame_ = sequence;
 }
 
-void Renderer::addVisible(const FramePicture& picture, const Affine2& worldToOutput) {
+Renderer::FramePicture Renderer::framePicture(DrawKey key, const SpriteRenderer* sprite,
+                                              const WorldQuad* quad, const Affine2& toWorld, Vec2 size) {
+  Vec2 half{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
+  Vec2 reach{std::fabs(toWorld.axisX.x) * half.x + std::fabs(toWorld.axisY.x) * half.y,
+             std::fabs(toWorld.axisX.y) * half.x + std::fabs(toWorld.axisY.y) * half.y};
+  return {key, sprite, quad, toWorld, half, reach};
+}
+
+Renderer::WorldView Renderer::worldView(const Affine2& worldToOutput) const {
+  const Affine2& m = worldToOutput;
+  if (m.axisX.y != 0 || m.axisY.x != 0 || !(m.axisX.x != 0) || !(m.axisY.y != 0)) return {};
+  float left = box_.offset.x, top = box_.offset.y;
+  float x0 = (left - m.origin.x) / m.axisX.x, x1 = (left + box_.canvasWidth() - m.origin.x) / m.axisX.x;
+  float y0 = (top - m.origin.y) / m.axisY.y, y1 = (top + box_.canvasHeight() - m.origin.y) / m.axisY.y;
+  Vec2 min{std::min(x0, x1), std::min(y0, y1)}, max{std::max(x0, x1), std::max(y0, y1)};
+  // A tenth of the view to spare on each side: far more than any rounding between the two tests.
+  Vec2 spare = (max - min) * 0.1f;
+  if (!std::isfinite(spare.x) || !std::isfinite(spare.y)) return {};
+  return {true, min - spare, max + spare};
+}
+
+void Renderer::addVisible(const FramePicture& picture, const Affine2& worldToOutput, const WorldView& view) {
+  const Vec2 centre = picture.toWorld.origin;
+  if (view.known && (centre.x + picture.reach.x < view.min.x || centre.x - picture.reach.x > view.max.x ||
+                     centre.y + picture.reach.y < view.min.y || centre.y - picture.reach.y > view.max.y)) {
+    ++stats_.culled;
+    return;
+  }
   Affine2 toOutput = worldToOutput.after(picture.toWorld);
   if (!visible(picture.halfSize, toOutput)) {
     ++stats_.culled;
@@ -152,18 +172,15 @@ void Renderer::addVisible(const FramePicture& picture, const Affine2& worldToOut
   items_.push_back({picture.key, picture.sprite, picture.quad, toOutput});
 }
 
-void Renderer::gatherQuadSources(const Camera& camera, const Affine2& worldToOutput) {
+void Renderer::gatherQuadSources(const Camera& camera, const Affine2& worldToOutput, const WorldView& view) {
   if (quadSources_.empty()) return;
   quads_.clear();
   for (auto& [id, source] : quadSources_) source(camera, quads_);
   size_t sequence = picturesInFrame_;
   for (const WorldQuad& quad : quads_)
-    addVisible({{quad.sortingOrder, quad.centre.z, sequence++},
-                nullptr,
-                &quad,
-                quadToWorld(quad),
-                {std::fabs(quad.size.x) * 0.5f, std::fabs(quad.size.y) * 0.5f}},
-               worldToOutput);
+    addVisible(framePicture({quad.sortingOrder, quad.centre.z, sequence++}, nullptr, &quad, quadToWorld(quad),
+                            quad.size),
+               worldToOutput, view);
 }
 
 void Renderer::drawWorldItem(const WorldItem& item) {

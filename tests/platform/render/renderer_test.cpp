@@ -157,6 +157,59 @@ TEST_F(RendererTest, SpritesOutsideTheViewAreCulledAndNotDrawn) {
   EXPECT_EQ(scene.backend.renderer().stats().culled, 1);
 }
 
+// Pictures near the edges of the view: what reaches in by a pixel or two is drawn, what stays out
+// by as little is culled, whether the view is the main camera's or a moved and zoomed one's.
+struct EdgeCase {
+  std::string name;
+  bool zoomed;  // the camera at (3, 1) and 2 units high each way: world (0..6, -1..3) on screen
+  Vec3 at;
+  float degrees;
+  bool drawn;
+  Pixel probe;  // red when drawn
+  Vec2 size{1, 1};
+};
+
+class PictureAtTheEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(PictureAtTheEdge, IsDrawnWhenAnyOfItReachesIn) {
+  Scene scene;
+  writeTestPictures(scene.folder);
+  const EdgeCase& c = GetParam();
+  if (c.zoomed) {
+    scene.camera->gameObject().setLocalPosition({3, 1, -10});
+    scene.camera->orthographicSize = 2;
+  }
+  scene.sprite("art/red.svg", c.at, c.size).gameObject().setLocalEulerAngles({0, 0, c.degrees});
+  scene.draw();
+  const RenderStats& stats = scene.backend.renderer().stats();
+  EXPECT_EQ(stats.sprites, c.drawn ? 1 : 0);
+  EXPECT_EQ(stats.culled, c.drawn ? 0 : 1);
+  if (c.drawn) expectColour(scene, {c.probe}, kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureAtTheEdge,
+    ::testing::Values(EdgeCase{"InByAPixelAtTheRight", false, {6.49f, 0, 0}, 0, true, {1199, 400}},
+                      EdgeCase{"OutByAPixelAtTheRight", false, {6.51f, 0, 0}, 0, false, {}},
+                      EdgeCase{"InByAPixelAtTheLeft", false, {-6.49f, 0, 0}, 0, true, {0, 400}},
+                      EdgeCase{"InByAPixelAtTheTop", false, {0, 4.49f, 0}, 0, true, {600, 0}},
+                      EdgeCase{"OutByAPixelAtTheTop", false, {0, 4.51f, 0}, 0, false, {}},
+                      EdgeCase{"InByAPixelAtTheBottom", false, {0, -4.49f, 0}, 0, true, {600, 799}},
+                      EdgeCase{"OutByAPixelAtTheBottom", false, {0, -4.51f, 0}, 0, false, {}},
+                      // Turned a quarter round, a square's corner reaches 0.707 from its centre.
+                      EdgeCase{"TurnedWithACornerIn", false, {6.69f, 0, 0}, 45, true, {1199, 400}},
+                      EdgeCase{"TurnedWithTheCornerOut", false, {6.72f, 0, 0}, 45, false, {}},
+                      EdgeCase{"FarAway", false, {100, 0, 0}, 0, false, {}},
+                      // A long bar stood on end, its centre far above the view, its foot inside.
+                      EdgeCase{
+                          "StoodOnEndReachingDownIn", false, {0, 18, 0}, 90, true, {600, 50}, {30, 0.2f}},
+                      EdgeCase{"ZoomedInByAPixelAtTheLeft", true, {-0.497f, 1, 0}, 0, true, {0, 400}},
+                      EdgeCase{"ZoomedOutByAPixelAtTheLeft", true, {-0.503f, 1, 0}, 0, false, {}},
+                      EdgeCase{"ZoomedInByAPixelAtTheTop", true, {3, 3.497f, 0}, 0, true, {600, 0}},
+                      EdgeCase{"ZoomedInByAPixelAtTheBottom", true, {3, -1.497f, 0}, 0, true, {600, 799}},
+                      EdgeCase{"ZoomedOutAtTheBottom", true, {3, -1.503f, 0}, 0, false, {}}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(RendererTest, InactiveObjectsAndDisabledRenderersDrawNothing) {
   SpriteRenderer& hidden = scene.sprite("art/red.svg", {0, 0, 0});
   hidden.gameObject().setActive(false);
