@@ -25,8 +25,8 @@ constexpr int kMaxRasterSide = 4096;
 // Rasters up to this size on both sides share pages: the sprites, particles, buttons and icons
 // of a scene, drawn many to a frame. Bigger ones (backgrounds, panels) are few and stay alone.
 constexpr int kPackedMaxSide = 256;
-// A page of 4 MB: the pictures of a busy scene fit in one or two.
-constexpr int kPageSide = 1024;
+// A page of 8 MB: the small pictures of the busiest scene fit in one.
+constexpr int kPageWidth = 2048, kPageHeight = 1024;
 
 // A soft grey rounded box with a dark outline: clearly "something is missing" without the
 // alarm of a magenta square in a screenshot.
@@ -75,14 +75,11 @@ bool accelerated(SDL_Renderer* renderer) {
 }
 
 // Pages no larger than the renderer takes.
-int pageSideFor(SDL_Renderer* renderer) {
+int pageSizeFor(SDL_Renderer* renderer, int wanted, bool across) {
   SDL_RendererInfo info{};
-  int side = kPageSide;
-  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
-    if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
-    if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
-  }
-  return side;
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return wanted;
+  int most = across ? info.max_texture_width : info.max_texture_height;
+  return most > 0 ? std::min(wanted, most) : wanted;
 }
 
 }  // namespace
@@ -91,7 +88,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer, AssetLoader& assets)
     : renderer_(renderer),
       assets_(assets),
       packing_(accelerated(renderer)),
-      atlas_(renderer, pageSideFor(renderer)),
+      atlas_(renderer, pageSizeFor(renderer, kPageWidth, true), pageSizeFor(renderer, kPageHeight, false)),
       rasters_(kRasterBudgetBytes,
                [this](PictureTexture& t) {
                  if (beforeRelease_) beforeRelease_();

@@ -34,20 +34,30 @@ std::optional<PackedRect> ShelfPacker::placeOn(Shelf& shelf, int w, int h) {
   return std::nullopt;
 }
 
+ShelfPacker::Shelf* ShelfPacker::lowestWithRoom(int w, int h, bool suitingOnly) {
+  Shelf* best = nullptr;
+  for (Shelf& shelf : shelves_) {
+    if (suitingOnly ? !suits(shelf.height, h) : shelf.height < h) continue;
+    if (best && shelf.height >= best->height) continue;
+    if (std::any_of(shelf.free.begin(), shelf.free.end(), [w](const Span& s) { return s.w >= w; }))
+      best = &shelf;
+  }
+  return best;
+}
+
 std::optional<PackedRect> ShelfPacker::place(int w, int h) {
   if (w <= 0 || h <= 0 || w > width_ || h > height_) return std::nullopt;
   // The lowest shelf that suits, so tall shelves stay for tall rasters.
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves_)
-    if (suits(shelf.height, h) && (!best || shelf.height < best->height))
-      if (std::any_of(shelf.free.begin(), shelf.free.end(), [w](const Span& s) { return s.w >= w; }))
-        best = &shelf;
-  if (best) return placeOn(*best, w, h);
+  if (Shelf* best = lowestWithRoom(w, h, true)) return placeOn(*best, w, h);
   int height = std::min(shelfHeightFor(h), height_ - nextY_);
-  if (height < h) return std::nullopt;
-  shelves_.push_back({nextY_, height, {{0, width_}}, 0});
-  nextY_ += height;
-  return placeOn(shelves_.back(), w, h);
+  if (height >= h) {
+    shelves_.push_back({nextY_, height, {{0, width_}}, 0});
+    nextY_ += height;
+    return placeOn(shelves_.back(), w, h);
+  }
+  // No room for a shelf of its own: any taller shelf with room will do before the page is full.
+  if (Shelf* taller = lowestWithRoom(w, h, false)) return placeOn(*taller, w, h);
+  return std::nullopt;
 }
 
 ShelfPacker::Shelf* ShelfPacker::shelfAt(int y) {

@@ -37,6 +37,8 @@ class ShelfPacker {
   };
   std::optional<PackedRect> placeOn(Shelf& shelf, int w, int h);
   Shelf* shelfAt(int y);
+  // The lowest shelf with room for w by h: among those of about h's height, or any as tall.
+  Shelf* lowestWithRoom(int w, int h, bool suitingOnly);
 
   int width_, height_;
   int nextY_ = 0;               // where the next shelf opens

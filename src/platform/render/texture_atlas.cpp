@@ -33,23 +33,24 @@ SDL_Surface* withRepeatedEdge(SDL_Surface* raster) {
 
 }  // namespace
 
-TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSide) : renderer_(renderer), side_(pageSide) {}
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageWidth, int pageHeight)
+    : renderer_(renderer), width_(pageWidth), height_(pageHeight) {}
 
 TextureAtlas::~TextureAtlas() {
   clear();
 }
 
 TextureAtlas::Page* TextureAtlas::newPage() {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, kPageFormat, SDL_TEXTUREACCESS_STATIC, side_, side_);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kPageFormat, SDL_TEXTUREACCESS_STATIC, width_, height_);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  pages_.push_back(std::make_unique<Page>(Page{texture, ShelfPacker(side_, side_)}));
+  pages_.push_back(std::make_unique<Page>(Page{texture, ShelfPacker(width_, height_)}));
   return pages_.back().get();
 }
 
 std::optional<AtlasSlot> TextureAtlas::place(SDL_Surface* raster) {
-  if (!raster || raster->w <= 0 || raster->h <= 0 || raster->w + 2 > side_ || raster->h + 2 > side_)
+  if (!raster || raster->w <= 0 || raster->h <= 0 || raster->w + 2 > width_ || raster->h + 2 > height_)
     return std::nullopt;
   std::optional<PackedRect> room;
   Page* page = nullptr;
@@ -72,10 +73,10 @@ std::optional<AtlasSlot> TextureAtlas::place(SDL_Surface* raster) {
   }
   SDL_FreeSurface(bordered);
   AtlasSlot slot{page->texture, {room->x + 1, room->y + 1, raster->w, raster->h}, {}};
-  const float side = static_cast<float>(side_);
-  slot.area = {{static_cast<float>(slot.rect.x) / side, static_cast<float>(slot.rect.y) / side},
-               {static_cast<float>(slot.rect.x + slot.rect.w) / side,
-                static_cast<float>(slot.rect.y + slot.rect.h) / side}};
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  slot.area = {
+      {static_cast<float>(slot.rect.x) / w, static_cast<float>(slot.rect.y) / h},
+      {static_cast<float>(slot.rect.x + slot.rect.w) / w, static_cast<float>(slot.rect.y + slot.rect.h) / h}};
   return slot;
 }
 

@@ -33,7 +33,7 @@ struct AtlasSlot {
 // A page is made when the others are full and freed when its last raster goes.
 class TextureAtlas {
  public:
-  TextureAtlas(SDL_Renderer* renderer, int pageSide);
+  TextureAtlas(SDL_Renderer* renderer, int pageWidth, int pageHeight);
   ~TextureAtlas();
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -45,7 +45,6 @@ class TextureAtlas {
   // Frees every page (every slot must have been released or be forgotten).
   void clear();
   int pages() const { return static_cast<int>(pages_.size()); }
-  int pageSide() const { return side_; }
 
  private:
   struct Page {
@@ -57,7 +56,7 @@ class TextureAtlas {
   void giveBack(Page* page, const PackedRect& room);
 
   SDL_Renderer* renderer_;
-  int side_;
+  int width_, height_;
   std::vector<std::unique_ptr<Page>> pages_;
 };
 

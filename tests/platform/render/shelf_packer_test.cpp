@@ -108,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         PackingCase{"ALowRectangleOpensItsOwnShelf",
                     256,
                     {placeAt(40, 100, {0, 0, 40, 100}), placeAt(40, 10, {0, 104, 40, 10})}},
+        // Once no shelf of its own fits below, a low rectangle goes on a taller shelf with room.
+        PackingCase{
+            "AFullPageStillTakesALowRectangleOnATallerShelf",
+            256,
+            {place(200, 120), place(200, 120), placeAt(40, 40, {200, 0, 40, 40}), place(60, 40, false)}},
         PackingCase{"WhatIsGivenBackIsUsedAgain", 256,
                     fillWith(16, 64, 64) + std::vector<Step>{release(5), placeAt(64, 64, {64, 64, 64, 64})}},
         // Three neighbours given back join (the middle one last), and a rectangle as wide as all three

@@ -13,17 +13,18 @@
 namespace engine {
 namespace {
 
-constexpr int kPage = 64;
+// Wider than high, so texture coordinates mixing up the two show.
+constexpr int kPageWidth = 96, kPageHeight = 64;
 
 // A software renderer drawing into a surface, to read back what the pages hold.
 class AtlasFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, kPage, kPage, 32, SDL_PIXELFORMAT_ARGB8888);
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, kPageWidth, kPageHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(target_, nullptr) << SDL_GetError();
     renderer_ = SDL_CreateSoftwareRenderer(target_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-    atlas_.emplace(renderer_, kPage);
+    atlas_.emplace(renderer_, kPageWidth, kPageHeight);
   }
   void TearDown() override {
     atlas_.reset();
@@ -87,8 +88,13 @@ TEST_F(AtlasFixture, ARasterIsCopiedWithItsEdgeRepeatedAroundIt) {
   expectRasterWithEdge(*first, 10);
   expectRasterWithEdge(*second, 20);
   // The texture coordinates name the slot's pixels, not its border.
-  EXPECT_FLOAT_EQ(first->area.min.x * kPage, static_cast<float>(first->rect.x));
-  EXPECT_FLOAT_EQ(first->area.max.y * kPage, static_cast<float>(first->rect.y + first->rect.h));
+  for (const AtlasSlot* slot : {&*first, &*second}) {
+    const PackedRect& r = slot->rect;
+    EXPECT_FLOAT_EQ(slot->area.min.x * kPageWidth, static_cast<float>(r.x));
+    EXPECT_FLOAT_EQ(slot->area.min.y * kPageHeight, static_cast<float>(r.y));
+    EXPECT_FLOAT_EQ(slot->area.max.x * kPageWidth, static_cast<float>(r.x + r.w));
+    EXPECT_FLOAT_EQ(slot->area.max.y * kPageHeight, static_cast<float>(r.y + r.h));
+  }
 }
 
 // Room given back and taken by another raster shows only the new one, border included, and
@@ -108,19 +114,19 @@ TEST_F(AtlasFixture, RoomGivenBackIsWrittenOverWholeByTheNextRaster) {
 }
 
 TEST_F(AtlasFixture, PagesAreMadeWhenFullAndFreedWhenEmpty) {
-  EXPECT_FALSE(place(kPage - 1, 4, 1));  // with its border wider than a page
+  EXPECT_FALSE(place(kPageWidth - 1, 4, 1));  // with its border wider than a page
   std::vector<AtlasSlot> slots;
-  for (int i = 0; i < 5; ++i) {  // four of 30 + 2 px fit a page of 64
+  for (int i = 0; i < 7; ++i) {  // six of 30 + 2 px fit a page of 96 by 64
     std::optional<AtlasSlot> s = place(30, 30, static_cast<Uint8>(i));
     ASSERT_TRUE(s);
     slots.push_back(*s);
   }
   EXPECT_EQ(atlas_->pages(), 2);
-  EXPECT_NE(slots[4].page, slots[0].page);
-  expectRasterWithEdge(slots[4], 4);
-  atlas_->release(slots[4]);
+  EXPECT_NE(slots[6].page, slots[0].page);
+  expectRasterWithEdge(slots[6], 6);
+  atlas_->release(slots[6]);
   EXPECT_EQ(atlas_->pages(), 1);
-  for (int i = 0; i < 4; ++i) atlas_->release(slots[static_cast<size_t>(i)]);
+  for (int i = 0; i < 6; ++i) atlas_->release(slots[static_cast<size_t>(i)]);
   EXPECT_EQ(atlas_->pages(), 0);
 }
 
