@@ -83,6 +83,7 @@ class BareFrame {
     if (textures == BareTextures::OwnPerPicture) {
       own_ = std::make_unique<PictureCache>(renderer.target(), assets);
       own_->setPacking(false);
+      ownTexts_ = std::make_unique<TextCache>(renderer.target(), assets);
     }
     const Letterbox box = Letterbox::identity(engine.screen());
     std::vector<const Camera*> cameras;
@@ -169,7 +170,8 @@ class BareFrame {
     items_.push_back(item);
   }
 
-  // The label as the renderer asks the text cache for it, so both draw the very same texture.
+  // The label as the renderer asks the text cache for it, so both draw the very same pixels (from
+  // a text cache of its own, a texture per label, when the pictures keep their own too).
   void addText(const Text& text, const Affine2& toOutput) {
     if (text.text.empty() || text.fontSize <= 0) return;
     TextRequest request;
@@ -182,14 +184,17 @@ class BareFrame {
     request.wrapWidth = std::max(1, static_cast<int>(text.size.x * texelsPerUnit));
     if (text.outlineWidth > 0)
       request.outline = std::max(1, static_cast<int>(std::round(text.outlineWidth * texelsPerUnit)));
-    const TextTexture* label = renderer_.texts().get(request);
+    TextCache& texts = ownTexts_ ? *ownTexts_ : renderer_.texts();
+    const TextTexture* label = texts.get(request);
     if (!label || label->blank) return;
     Vec2 centre = toOutput.apply({0, 0});
     float w = static_cast<float>(label->width), h = static_cast<float>(label->height);
     SDL_FRect at{centre.x - w / 2, centre.y - h / 2, w, h};
     if (!onScreen(at)) return;
-    if (label->outline) items_.push_back({label->outline, {}, at, 0, SDL_FLIP_NONE, text.outlineColor});
-    items_.push_back({label->fill, {}, at, 0, SDL_FLIP_NONE, text.color});
+    auto from = [](const PackedRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; };
+    if (label->outline)
+      items_.push_back({label->outline, from(label->outlineRoom), at, 0, SDL_FLIP_NONE, text.outlineColor});
+    items_.push_back({label->fill, from(label->fillRoom), at, 0, SDL_FLIP_NONE, text.color});
   }
 
   static SDL_FRect rectangle(Vec2 size, const Affine2& toOutput) {
@@ -206,6 +211,7 @@ class BareFrame {
   Engine& engine_;
   Renderer& renderer_;
   std::unique_ptr<PictureCache> own_;  // the pictures' textures, when it keeps its own
+  std::unique_ptr<TextCache> ownTexts_;
   std::vector<BareItem> items_;
 };
 

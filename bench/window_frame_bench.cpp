@@ -120,6 +120,7 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
   state.counters["ratio_same_textures"] = shared > 0 ? ours / shared : 0;
   state.counters["geometry_calls"] = renderer.stats().geometryCalls;
   state.counters["pages"] = renderer.pictures().pages();
+  state.counters["paged_label_kb"] = static_cast<double>(renderer.texts().pagedLabelBytes()) / 1024;
   state.counters["remembered_textures"] =
       static_cast<double>(renderer.pictures().rememberedRequests() - rememberedBefore) / frames;
   state.SetLabel(window.driver());

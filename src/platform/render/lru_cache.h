@@ -60,6 +60,12 @@ class LruCache {
   void clear() {
     while (!order_.empty()) drop(std::prev(order_.end()));
   }
+  // Drops the least recently used entry unless it is the only one; false when nothing went.
+  bool dropLeastRecent() {
+    if (order_.size() <= 1) return false;
+    drop(std::prev(order_.end()));
+    return true;
+  }
   size_t size() const { return order_.size(); }
   size_t totalCost() const { return total_; }
   // Counts every insertion and drop: while it stays the same, every handle and value is still there.

@@ -125,8 +125,8 @@ int PictureCache::rasterWidth(float pixels) {
 
 void PictureCache::releaseTextures() {
   if (beforeRelease_) beforeRelease_();
+  // Each raster gives its slot back, and a page left empty is freed; labels may hold slots too.
   rasters_.clear();
-  atlas_.clear();
   ++bitmapReleases_;
   for (auto& [name, src] : sources_) {
     if (src.bitmap) SDL_DestroyTexture(src.bitmap);

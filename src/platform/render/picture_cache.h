@@ -85,6 +85,8 @@ class PictureCache {
   // Small rasters in shared pages, or each in a texture of its own. Changing it drops every texture.
   void setPacking(bool on);
   int pages() const { return atlas_.pages(); }
+  // The pages, for other small textures to join while packing is on; null otherwise.
+  TextureAtlas* sharedPages() { return packing_ ? &atlas_ : nullptr; }
   int rasterisations() const { return rasterisations_; }
   // Requests answered from a memo since the cache began.
   long rememberedRequests() const { return remembered_; }

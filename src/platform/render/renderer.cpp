@@ -54,6 +54,7 @@ Renderer::Renderer(SDL_Renderer* target, AssetLoader& assets)
   // A texture about to be freed may still be in the waiting run of meshes.
   pictures_.setBeforeRelease([this] { painter_.flush(); });
   texts_.setBeforeRelease([this] { painter_.flush(); });
+  texts_.sharePages(pictures_.sharedPages());
 }
 
 Renderer::~Renderer() = default;

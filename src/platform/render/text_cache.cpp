@@ -16,6 +16,12 @@ namespace {
 
 constexpr size_t kMaxOpenFonts = 24;
 constexpr int kMaxFontPixels = 512;
+// Labels larger than this keep a texture of their own, as big pictures do.
+constexpr int kPagedMaxSide = 256;
+
+size_t roomBytes(const PackedRect& room) {
+  return room.w > 0 ? static_cast<size_t>(room.w + 2) * static_cast<size_t>(room.h + 2) * 4 : 0;
+}
 
 // Keys are looked up for every label drawn, so they are written as raw bytes into a buffer that
 // is reused, not formatted as text: a fixed-size head of numbers, then the words.
@@ -104,8 +110,8 @@ int lineX(TextAlign align, int boxWidth, int lineWidth) {
 TextCache::TextCache(SDL_Renderer* renderer, AssetLoader& assets)
     : renderer_(renderer), assets_(assets), labels_(kLabelBudgetBytes, [this](TextTexture& t) {
         if (beforeRelease_) beforeRelease_();
-        if (t.fill) SDL_DestroyTexture(t.fill);
-        if (t.outline) SDL_DestroyTexture(t.outline);
+        releaseLayer(t.fill, t.fillArea, t.fillRoom);
+        releaseLayer(t.outline, t.outlineArea, t.outlineRoom);
       }) {}
 
 TextCache::~TextCache() {
@@ -115,6 +121,41 @@ TextCache::~TextCache() {
 
 void TextCache::releaseTextures() {
   labels_.clear();
+}
+
+void TextCache::sharePages(TextureAtlas* pages) {
+  releaseTextures();
+  pages_ = pages;
+}
+
+void TextCache::releaseLayer(SDL_Texture* texture, const TextureArea& area, const PackedRect& room) {
+  if (room.w > 0) {
+    pagedBytes_ -= roomBytes(room);
+    if (pages_) pages_->release({texture, room, area});
+  } else if (texture) {
+    SDL_DestroyTexture(texture);
+  }
+}
+
+SDL_Texture* TextCache::upload(SDL_Surface* layer, TextureArea& area, PackedRect& room) {
+  if (!layer) return nullptr;
+  SDL_Texture* texture = nullptr;
+  if (pages_ && layer->w <= kPagedMaxSide && layer->h <= kPagedMaxSide)
+    if (std::optional<AtlasSlot> slot = pages_->place(layer)) {
+      texture = slot->page;
+      area = slot->area;
+      room = slot->rect;
+      pagedBytes_ += roomBytes(room);
+    }
+  if (!texture) {
+    texture = SDL_CreateTextureFromSurface(renderer_, layer);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+  }
+  SDL_FreeSurface(layer);
+  return texture;
 }
 
 int TextCache::rasterFontSize(float pixels) {
@@ -233,18 +274,8 @@ TextTexture TextCache::render(const TextRequest& r) {
     }
     return box;
   };
-  auto upload = [&](SDL_Surface* s) -> SDL_Texture* {
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (t) {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
-    return t;
-  };
-  out.fill = upload(compose(f, 0));
-  if (outlined) out.outline = upload(compose(outlined, r.outline));
+  out.fill = upload(compose(f, 0), out.fillArea, out.fillRoom);
+  if (outlined) out.outline = upload(compose(outlined, r.outline), out.outlineArea, out.outlineRoom);
   out.width = boxW;
   out.height = boxH;
   return out;
@@ -263,6 +294,9 @@ const TextTexture* TextCache::get(const TextRequest& request) {
   }
   size_t cost = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * (made.outline ? 8 : 4);
   TextTexture& stored = labels_.insert(key_, made, cost);
+  // The least recently drawn labels give their slots back; the one just made stays.
+  while (pagedBytes_ > kPagedLabelBudgetBytes && labels_.dropLeastRecent()) {
+  }
   return stored.fill ? &stored : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/lru_cache.h"
 #include "platform/render/text_align.h"
 #include "platform/render/text_fit.h"
+#include "platform/render/texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,10 +31,14 @@ struct TextRequest {
 };
 
 // A label's textures: the glyphs, and (with an outline) the outline behind them. Both have the
-// same size, so they are drawn onto the same rectangle.
+// same size, so they are drawn onto the same rectangle. Each is a texture of its own or a slot of
+// a page shared with small pictures (`fillArea`/`outlineArea` say where; `fillRoom`/`outlineRoom`
+// are empty for a texture of its own).
 struct TextTexture {
   SDL_Texture* fill = nullptr;
   SDL_Texture* outline = nullptr;
+  TextureArea fillArea, outlineArea;
+  PackedRect fillRoom, outlineRoom;
   int width = 0, height = 0;
   bool blank = false;  // the text had no glyphs to draw (only line breaks)
 };
@@ -59,6 +64,10 @@ class TextCache {
   // raster pixels per reference pixel. Remembered, so a label costs one lookup a frame.
   LabelFit fit(const LabelBox& label, float pixelsPerUnit);
   void releaseTextures();
+  // Small labels go into these pages (those of the picture cache on a GPU renderer), so a label
+  // between small pictures does not break their batch; null keeps a texture per label. Drops
+  // every label texture.
+  void sharePages(TextureAtlas* pages);
   // Called before any texture is freed, so a batch still holding it can be sent first.
   void setBeforeRelease(std::function<void()> beforeRelease) { beforeRelease_ = std::move(beforeRelease); }
   int renders() const { return renders_; }
@@ -68,6 +77,10 @@ class TextCache {
   // Bytes of label textures kept before the least recently drawn go: a clock that shows a new
   // text every second never piles up textures.
   static constexpr size_t kLabelBudgetBytes = size_t{24} << 20;
+  // Bytes of page room labels may hold: old texts of a clock give their slots back long before
+  // they could fill the pages the pictures need.
+  static constexpr size_t kPagedLabelBudgetBytes = size_t{2} << 20;
+  size_t pagedLabelBytes() const { return pagedBytes_; }
 
   // Font sizes are rounded up to a step (1 px up to 16, then a sixteenth of the size), so a label
   // that bounces in scale reuses a few textures instead of rendering a new one every frame.
@@ -83,6 +96,8 @@ class TextCache {
   TTF_Font* font(bool bold, int pixelSize, int outline);
   void trimFonts();
   TextTexture render(const TextRequest& request);
+  SDL_Texture* upload(SDL_Surface* layer, TextureArea& area, PackedRect& room);
+  void releaseLayer(SDL_Texture* texture, const TextureArea& area, const PackedRect& room);
   std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, int wrapWidth);
 
   SDL_Renderer* renderer_;
@@ -92,6 +107,8 @@ class TextCache {
   std::map<FontKey, TTF_Font*> fonts_;
   std::map<std::string, LabelFit> fits_;
   std::function<void()> beforeRelease_;  // before labels_: it outlives every release
+  TextureAtlas* pages_ = nullptr;
+  size_t pagedBytes_ = 0;
   LruCache<std::string, TextTexture> labels_;
   std::string key_;  // the lookup key being built, reused from label to label
   int renders_ = 0;

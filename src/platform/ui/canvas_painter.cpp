@@ -138,9 +138,9 @@ void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {
   if (label->outline) {
     Color outline = text.outlineColor;
     outline.a *= std::clamp(text.color.a, 0.0f, 1.0f);
-    renderer.painter().paint(label->outline, mesh, snapped, outline);
+    renderer.painter().paint(label->outline, mesh, snapped, outline, label->outlineArea);
   }
-  renderer.painter().paint(label->fill, mesh, snapped, text.color);
+  renderer.painter().paint(label->fill, mesh, snapped, text.color, label->fillArea);
 }
 
 // Draws the object and its children, or with `preparing` only asks for their pictures ahead.

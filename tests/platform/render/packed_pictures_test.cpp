@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "render_test_support.h"
 
 namespace engine {
@@ -59,6 +60,28 @@ SpriteRenderer& sliced(Scene& scene, Vec2 at, Vec2 size) {
   return s;
 }
 
+Text& label(Scene& scene, GameObject& canvas, const std::string& words, Vec2 at, Color color,
+            float outline = 0) {
+  GameObject& o = scene.engine.world().create("Label", &canvas);
+  o.setLocalPosition({at.x, at.y, 0});
+  Text& t = o.add<Text>();
+  t.text = words;
+  t.fontSize = 50;
+  t.size = {400, 80};
+  t.color = color;
+  t.outlineWidth = outline;
+  return t;
+}
+
+// Canvas images on either side of whatever a label case puts between them.
+void canvasImage(Scene& scene, GameObject& canvas, Vec2 at) {
+  GameObject& o = scene.engine.world().create("Icon", &canvas);
+  o.setLocalPosition({at.x, at.y, 0});
+  Image& i = o.add<Image>();
+  i.sprite.picture = "art/cool.svg";
+  i.size = {90, 90};
+}
+
 class PackedPictures : public ::testing::TestWithParam<PackedCase> {};
 
 TEST_P(PackedPictures, ShowWhatTexturesOfTheirOwnShow) {
@@ -70,6 +93,8 @@ TEST_P(PackedPictures, ShowWhatTexturesOfTheirOwnShow) {
   }
   alone.backend.renderer().pictures().setPacking(false);
   packed.backend.renderer().pictures().setPacking(true);
+  for (Scene* scene : {&alone, &packed})
+    scene->backend.renderer().texts().sharePages(scene->backend.renderer().pictures().sharedPages());
   SDL_Surface* a = alone.backend.drawFrame(alone.engine);
   SDL_Surface* b = packed.backend.drawFrame(packed.engine);
   ASSERT_TRUE(a && b && a->w == b->w && a->h == b->h && a->format->format == b->format->format);
@@ -95,46 +120,106 @@ TEST_P(PackedPictures, ShowWhatTexturesOfTheirOwnShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackedPictures,
-    ::testing::Values(PackedCase{"Whole",
-                                 [](Scene& s) {
-                                   s.sprite("art/warm.svg", {0, 0, 0}, {1.5f, 1});
-                                 }},
-                      PackedCase{"NineSlicesStretched",
-                                 [](Scene& s) {
-                                   sliced(s, {0, 0}, {4, 1.2f});
-                                 }},
-                      PackedCase{"NineSlicesSquashed",
-                                 [](Scene& s) {
-                                   sliced(s, {0, -1}, {0.4f, 2.5f});
-                                 }},
-                      PackedCase{"Tiled",
-                                 [](Scene& s) {
-                                   SpriteRenderer& t = s.sprite("art/warm.svg", {0, 0, 0}, {0.7f, 0.7f});
-                                   t.drawMode = DrawMode::Tiled;
-                                   t.setDrawnSize({3.1f, 1.9f});
-                                 }},
-                      PackedCase{"Mirrored",
-                                 [](Scene& s) {
-                                   s.sprite("art/warm.svg", {-1, 0, 0}).flipX = true;
-                                   s.sprite("art/warm.svg", {1, 0, 0}).flipY = true;
-                                 }},
-                      PackedCase{"TurnedAndTinted",
-                                 [](Scene& s) {
-                                   SpriteRenderer& t = s.sprite("art/warm.svg", {0, 0, 0}, {1.3f, 1.3f});
-                                   t.gameObject().setLocalEulerAngles({0, 0, 30});
-                                   t.color = {0.5f, 1, 1, 0.8f};
-                                 }},
-                      PackedCase{"MissingPicture",
-                                 [](Scene& s) {
-                                   s.sprite("art/none.svg", {0, 0, 0});
-                                 }},
-                      PackedCase{"CanvasImage", [](Scene& s) {
-                                   GameObject& o = s.engine.world().create("Icon", &s.canvas());
-                                   o.setLocalPosition({-100, 50, 0});
-                                   Image& i = o.add<Image>();
-                                   i.sprite.picture = "art/warm.svg";
-                                   i.size = {120, 90};
-                                 }}));
+    ::testing::Values(
+        PackedCase{"Whole",
+                   [](Scene& s) {
+                     s.sprite("art/warm.svg", {0, 0, 0}, {1.5f, 1});
+                   }},
+        PackedCase{"NineSlicesStretched",
+                   [](Scene& s) {
+                     sliced(s, {0, 0}, {4, 1.2f});
+                   }},
+        PackedCase{"NineSlicesSquashed",
+                   [](Scene& s) {
+                     sliced(s, {0, -1}, {0.4f, 2.5f});
+                   }},
+        PackedCase{"Tiled",
+                   [](Scene& s) {
+                     SpriteRenderer& t = s.sprite("art/warm.svg", {0, 0, 0}, {0.7f, 0.7f});
+                     t.drawMode = DrawMode::Tiled;
+                     t.setDrawnSize({3.1f, 1.9f});
+                   }},
+        PackedCase{"Mirrored",
+                   [](Scene& s) {
+                     s.sprite("art/warm.svg", {-1, 0, 0}).flipX = true;
+                     s.sprite("art/warm.svg", {1, 0, 0}).flipY = true;
+                   }},
+        PackedCase{"TurnedAndTinted",
+                   [](Scene& s) {
+                     SpriteRenderer& t = s.sprite("art/warm.svg", {0, 0, 0}, {1.3f, 1.3f});
+                     t.gameObject().setLocalEulerAngles({0, 0, 30});
+                     t.color = {0.5f, 1, 1, 0.8f};
+                   }},
+        PackedCase{"MissingPicture",
+                   [](Scene& s) {
+                     s.sprite("art/none.svg", {0, 0, 0});
+                   }},
+        PackedCase{"CanvasImage",
+                   [](Scene& s) {
+                     GameObject& o = s.engine.world().create("Icon", &s.canvas());
+                     o.setLocalPosition({-100, 50, 0});
+                     Image& i = o.add<Image>();
+                     i.sprite.picture = "art/warm.svg";
+                     i.size = {120, 90};
+                   }},
+        PackedCase{"OutlinedLabelBetweenPictures",
+                   [](Scene& s) {
+                     GameObject& canvas = s.canvas();
+                     canvasImage(s, canvas, {-300, 100});
+                     label(s, canvas, "12 / 30", {0, 100}, {1, 1, 1, 1}, 4);
+                     canvasImage(s, canvas, {300, 100});
+                   }},
+        PackedCase{
+            "TwoLabelsOfTwoColoursOnOnePage", [](Scene& s) {
+              GameObject& canvas = s.canvas();
+              canvasImage(s, canvas, {-300, -100});
+              label(s, canvas, "Coins", {0, -60}, {1, 0.2f, 0.1f, 1});
+              label(s, canvas, "Coins", {0, -160}, {0.1f, 0.3f, 1, 0.6f}, 3).outlineColor = {0, 0.6f, 0, 1};
+            }}));
+
+// A clock's label changes every second. Old texts give their page slots back, so however long it
+// runs the labels hold no more than their budget of page room, the pages do not grow, and a slot
+// taken by a later text shows that text alone, as a texture of its own would.
+TEST(PackedLabels, AChangingLabelReusesSlotsAndNeverFillsThePages) {
+  Scene alone, packed;
+  Text* clocks[2] = {};
+  for (Scene* scene : {&alone, &packed}) {
+    writePictures(*scene);
+    GameObject& canvas = scene->canvas();
+    canvasImage(*scene, canvas, {-300, 0});
+    clocks[scene == &packed] = &label(*scene, canvas, "", {0, 0}, {1, 1, 0.5f, 1}, 3);
+    clocks[scene == &packed]->fontSize = 48;  // a raster size of its own: the request below is exact
+  }
+  Renderer& renderer = packed.backend.renderer();
+  renderer.pictures().setPacking(true);
+  renderer.texts().sharePages(renderer.pictures().sharedPages());
+  alone.backend.renderer().pictures().setPacking(false);
+  std::vector<PackedRect> rooms;
+  bool reused = false;
+  for (int second = 0; second < 90 && !reused; ++second) {
+    clocks[1]->text = "0:" + std::to_string(100 + second);
+    packed.draw();
+    const TextTexture* shown = renderer.texts().get(TextRequest{clocks[1]->text, true, 48, 3, 400});
+    ASSERT_NE(shown, nullptr);
+    ASSERT_GT(shown->fillRoom.w, 0) << "the label went into a texture of its own";
+    for (const PackedRect& r : rooms)
+      reused = reused || (r.x == shown->fillRoom.x && r.y == shown->fillRoom.y);
+    rooms.push_back(shown->fillRoom);
+    EXPECT_LE(renderer.texts().pagedLabelBytes(), TextCache::kPagedLabelBudgetBytes);
+    EXPECT_EQ(renderer.pictures().pages(), 1);
+  }
+  ASSERT_TRUE(reused) << "no slot was taken twice in " << rooms.size() << " texts";
+  clocks[0]->text = clocks[1]->text;
+  SDL_Surface* a = alone.backend.drawFrame(alone.engine);
+  SDL_Surface* b = packed.backend.drawFrame(packed.engine);
+  ASSERT_TRUE(a && b && a->h == b->h && a->pitch == b->pitch);
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w * 4; ++x)
+      differing += std::abs(static_cast<const Uint8*>(a->pixels)[y * a->pitch + x] -
+                            static_cast<const Uint8*>(b->pixels)[y * b->pitch + x]) > 2;
+  EXPECT_EQ(differing, 0);
+}
 
 }  // namespace
 }  // namespace engine
