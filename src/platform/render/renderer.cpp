@@ -34,6 +34,13 @@ SDL_Rect canvasRect(const Letterbox& box) {
           static_cast<int>(std::lround(box.canvasHeight()))};
 }
 
+// Whether the canvas is the whole render target, so clearing the target clears just the canvas.
+bool coversTarget(SDL_Renderer* target, const SDL_Rect& canvas) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(target, &w, &h) != 0) return false;
+  return canvas.x == 0 && canvas.y == 0 && canvas.w == w && canvas.h == h;
+}
+
 // Cameras that draw, lowest depth first; equal depths keep their creation order.
 std::vector<const Camera*> camerasByDepth(World& world) {
   std::vector<const Camera*> cameras;
@@ -84,6 +91,7 @@ void Renderer::draw(Engine& engine, const Letterbox& box) {
   // Nothing of the game spills into the bars, however far a sprite reaches.
   SDL_Rect canvas = canvasRect(box);
   SDL_RenderSetClipRect(target_, &canvas);
+  canvasIsTarget_ = coversTarget(target_, canvas);
 
   std::vector<const Camera*> cameras = camerasByDepth(engine.world());
   if (!cameras.empty()) gatherFrame(engine);
@@ -109,10 +117,16 @@ bool Renderer::firstFrameOf(const void* canvas) {
 void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& worldToOutput) {
   if (camera.clear) {
     painter_.flush();  // what an earlier camera drew goes under this camera's background
-    SDL_Rect canvas = canvasRect(box_);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     setDrawColour(target_, camera.background);
-    SDL_RenderFillRect(target_, &canvas);
+    if (canvasIsTarget_) {
+      // The same pixels as the fill below, but a GPU renderer clears a whole target for far less
+      // than it draws a rectangle over it (SDL's clear ignores the clip rectangle).
+      SDL_RenderClear(target_);
+    } else {
+      SDL_Rect canvas = canvasRect(box_);
+      SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(target_, &canvas);
+    }
   }
   items_.clear();
   const WorldView view = worldView(worldToOutput);

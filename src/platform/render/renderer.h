@@ -156,6 +156,7 @@ class Renderer {
   int nextSourceId_ = 1;
   RenderStats stats_;
   Letterbox box_;
+  bool canvasIsTarget_ = false;  // no bars: a camera's background may clear the whole target
   // Reused between frames so a frame allocates nothing once warmed up.
   std::vector<WorldItem> items_;
   // What every camera of a frame draws from is gathered once per frame: a frame often has
