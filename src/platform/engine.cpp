@@ -27,6 +27,7 @@ Engine::Engine(EngineSetup setup)
       scheduler_(std::make_unique<Scheduler>(*this)),
       tweens_(std::make_unique<Tweens>(*this)),
       ui_(std::make_unique<UiSystem>(*this)),
+      canvasPainter_(std::make_unique<CanvasPainter>()),
       pointer_(std::make_unique<PointerDispatch>(*this)),
       physics_(std::make_unique<Physics>(*this)),
       animation_(std::make_unique<AnimationSystem>(*this)),
@@ -70,7 +71,7 @@ void Engine::appendSystemQuads(std::vector<WorldQuad>& out) const {
 }
 
 void Engine::drawCanvases(Renderer& renderer, const Camera* camera, const Affine2& worldToOutput) {
-  engine::drawCanvases(renderer, world_, camera, worldToOutput);
+  canvasPainter_->draw(renderer, world_, camera, worldToOutput);
 }
 
 void Engine::step(float unscaledDelta) {

@@ -21,6 +21,7 @@ class Scheduler;
 class Tweens;
 class PointerDispatch;
 class UiSystem;
+class CanvasPainter;
 class Physics;
 class AnimationSystem;
 class ParticleSystems;
@@ -85,6 +86,7 @@ class Engine {
   Scheduler& scheduler() { return *scheduler_; }
   Tweens& tweens() { return *tweens_; }
   UiSystem& ui() { return *ui_; }
+  CanvasPainter& canvasPainter() { return *canvasPainter_; }
   Physics& physics() { return *physics_; }
   AnimationSystem& animation() { return *animation_; }
   ParticleSystems& particles() { return *particles_; }
@@ -151,6 +153,7 @@ class Engine {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<CanvasPainter> canvasPainter_;
   std::unique_ptr<PointerDispatch> pointer_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<AnimationSystem> animation_;

@@ -7,13 +7,11 @@
 #include <cmath>
 #include <span>
 
-#include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/component_cast.h"
 #include "platform/render/mesh_painter.h"
 #include "platform/render/renderer.h"
-#include "platform/render/transform_mapping.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -143,51 +141,49 @@ void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {
   renderer.painter().paint(label->fill, mesh, snapped, text.color, label->fillArea);
 }
 
-// Draws the object and its children, or with `preparing` only asks for their pictures ahead.
-void drawUiObject(Renderer& renderer, GameObject& object, const Affine2& worldToOutput, const Affine2& post,
-                  bool preparing = false) {
-  Affine2 toOutput = worldToOutput.after(objectToWorld(object));
-  Affine2 around = post;
-  Color tint;
-  if (const Button* button = object.get<Button>()) {
-    // A pressed button squashes with everything on it (its label too), about its centre.
-    Vec2 centre = post.apply(toOutput.origin);
-    Vec2 shake = post.applyVector(toOutput.applyVector({wiggleOffset(button->noWiggle), 0}));
-    around = Affine2::scaleAbout(centre, button->stateScale(), shake).after(post);
-    tint = button->stateTint();
-  }
-  Affine2 placed = around.after(toOutput);
-  for (const auto& component : object.components()) {
-    if (!component->enabled() || component->destroyPending()) continue;
-    if (auto* image = componentAs<Image>(component.get())) {
-      if (preparing)
-        prepareImage(renderer, *image, placed);
-      else
-        drawImage(renderer, *image, placed, tint);
-    } else if (preparing) {
-      continue;
-    } else if (auto* text = componentAs<Text>(component.get())) {
-      drawText(renderer, *text, placed);
-    }
-  }
-  for (GameObject* child : object.children()) {
-    // A nested canvas is drawn as a canvas of its own, in its own sorting order.
-    if (child->activeSelf() && !child->get<Canvas>())
-      drawUiObject(renderer, *child, worldToOutput, around, preparing);
-  }
-}
-
 }  // namespace
 
-void drawCanvases(Renderer& renderer, World& world, const Camera* camera, const Affine2& worldToOutput) {
+void CanvasPainter::draw(Renderer& renderer, World& world, const Camera* camera,
+                         const Affine2& worldToOutput) {
+  lists_.keepUpToDate(world);
   std::vector<const Canvas*> canvases = canvasesOf(world, camera);
   // A new screen needs all its pictures in its first frame: asked for before any is drawn, the
   // others can be rasterised on a second core while the first is rasterised here.
   for (const Canvas* canvas : canvases)
-    if (renderer.firstFrameOf(canvas))
-      drawUiObject(renderer, canvas->gameObject(), worldToOutput, Affine2{}, true);
-  for (const Canvas* canvas : canvases)
-    drawUiObject(renderer, canvas->gameObject(), worldToOutput, Affine2{});
+    if (renderer.firstFrameOf(canvas)) paint(renderer, lists_.of(*canvas), worldToOutput, true);
+  for (const Canvas* canvas : canvases) paint(renderer, lists_.of(*canvas), worldToOutput, false);
+}
+
+void CanvasPainter::paint(Renderer& renderer, const CanvasDrawLists::List& list, const Affine2& worldToOutput,
+                          bool preparing) {
+  around_.resize(list.elements.size());
+  for (size_t i = 0; i < list.elements.size(); ++i) {
+    const CanvasDrawLists::Element& element = list.elements[i];
+    Affine2 toOutput = worldToOutput.after(element.toWorld);
+    const Affine2 post = element.parent < 0 ? Affine2{} : around_[static_cast<size_t>(element.parent)];
+    Affine2 around = post;
+    Color tint;
+    if (const Button* button = element.button) {
+      // A pressed button squashes with everything on it (its label too), about its centre.
+      Vec2 centre = post.apply(toOutput.origin);
+      Vec2 shake = post.applyVector(toOutput.applyVector({wiggleOffset(button->noWiggle), 0}));
+      around = Affine2::scaleAbout(centre, button->stateScale(), shake).after(post);
+      tint = button->stateTint();
+    }
+    around_[i] = around;
+    Affine2 placed = around.after(toOutput);
+    for (uint32_t p = element.firstPart; p < element.firstPart + element.parts; ++p) {
+      const CanvasDrawLists::Part& part = list.parts[p];
+      if (part.image) {
+        if (preparing)
+          prepareImage(renderer, *part.image, placed);
+        else
+          drawImage(renderer, *part.image, placed, tint);
+      } else if (!preparing) {
+        drawText(renderer, *part.text, placed);
+      }
+    }
+  }
 }
 
 }  // namespace engine

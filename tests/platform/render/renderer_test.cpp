@@ -11,6 +11,7 @@
 
 #include "platform/render/render_test_support.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_painter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -890,6 +891,267 @@ TEST_F(CanvasTest, HigherSortingOrderCanvasDrawsOnTop) {
   image("Below", {0, 0}, {100, 100}).color = kRed;  // later in the hierarchy, lower canvas
   scene.draw();
   expectColour(scene, {{600, 400}}, kGreen);
+}
+
+// A canvas inside another canvas's hierarchy is drawn as a canvas of its own, in its own sorting
+// order, and not again as part of the outer one; while it has a canvas at all (even a disabled
+// one) the outer walk leaves it alone. Its blue image overlaps the outer red one at the centre and
+// has the pixel at (800, 400) to itself.
+struct NestedCase {
+  std::string name;
+  std::function<void(GameObject& inner, Canvas& canvas)> change;
+  Color overlap, own;
+};
+
+class NestedCanvas : public CanvasTest, public ::testing::WithParamInterface<NestedCase> {};
+
+TEST_P(NestedCanvas, DrawsOnceInItsOwnOrder) {
+  image("Outer", {0, 0}, {100, 100}).color = kRed;
+  GameObject& inner = scene.engine.world().create("Inner", &canvasObject);
+  Canvas& canvas = inner.add<Canvas>();
+  canvas.camera = scene.camera;
+  canvas.sortingOrder = -1;
+  image("Inner Image", {100, 0}, {300, 100}, &inner).color = kBlue;
+  GetParam().change(inner, canvas);
+  scene.draw();
+  expectColour(scene, {{600, 400}}, GetParam().overlap);
+  expectColour(scene, {{800, 400}}, GetParam().own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NestedCanvas,
+    ::testing::Values(
+        NestedCase{"BelowTheOuter", [](GameObject&, Canvas&) {}, kRed, kBlue},
+        NestedCase{"AboveTheOuter", [](GameObject&, Canvas& c) { c.sortingOrder = 1; }, kBlue, kBlue},
+        NestedCase{"Disabled", [](GameObject&, Canvas& c) { c.setEnabled(false); }, kRed, kSky},
+        NestedCase{"Inactive", [](GameObject& o, Canvas&) { o.setActive(false); }, kRed, kSky},
+        // A canvas about to be destroyed is no longer one: its images are the outer's.
+        NestedCase{"CanvasBeingDestroyed", [](GameObject&, Canvas& c) { c.destroy(); }, kBlue, kBlue}),
+    [](const auto& info) { return info.param.name; });
+
+// A red picture (inside a holder with a button) over a green square, with a blue image on an
+// inactive object and another disabled, both over the red. What the canvas pass keeps of a screen
+// between frames must follow it: whatever changes between two frames, by a setter or a plain
+// field, on the image, its object, a parent, the camera or the screen, shows in the second one.
+// The pixel looked at is canvas (48, 0): inside the red square's 50 px half width, not once
+// pressed (scaled by 0.92).
+struct CanvasScene {
+  Scene& scene;
+  GameObject& canvas;
+  Image& red;
+  GameObject& holder;
+  Image& hidden;       // blue, on an inactive object
+  Image& disabled;     // blue, switched off
+  GameObject& busy;    // a world object far from the canvas
+  GameObject& beside;  // a blue image beside the canvas, in no canvas
+
+  GameObject& object(const std::string& name, GameObject* parent, Vec3 at = {}) {
+    GameObject& o = scene.engine.world().create(name, parent);
+    o.setLocalPosition(at);
+    return o;
+  }
+  void blueOn(GameObject& o) {
+    auto& i = o.add<Image>();
+    i.size = {100, 100};
+    i.sprite.picture = "art/blue.svg";
+  }
+};
+
+struct CanvasChange {
+  std::string name;
+  std::function<void(CanvasScene&)> change;
+  Color seen;
+};
+
+class CanvasChangeBetweenFrames : public CanvasTest, public ::testing::WithParamInterface<CanvasChange> {};
+
+TEST_P(CanvasChangeBetweenFrames, ShowsInTheNextFrame) {
+  image("Green", {0, 0}, {200, 200}).color = kGreen;
+  GameObject& holder = scene.engine.world().create("Holder", &canvasObject);
+  holder.add<Button>();
+  Image& red = image("Red", {0, 0}, {100, 100}, &holder);
+  red.sprite.picture = "art/red.svg";
+  Image& hidden = image("Hidden", {0, 0}, {100, 100});
+  hidden.sprite.picture = "art/blue.svg";
+  hidden.gameObject().setActive(false);
+  Image& disabled = image("Disabled", {0, 0}, {100, 100});
+  disabled.sprite.picture = "art/blue.svg";
+  disabled.setEnabled(false);
+  GameObject& busy = object("Busy", {50, 0, 0});
+  GameObject& beside = object("Beside", {50, 0, 0});
+  beside.add<Image>().sprite.picture = "art/blue.svg";
+  CanvasScene screen{scene, canvasObject, red, holder, hidden, disabled, busy, beside};
+  const std::vector<Pixel> pixel{{648, 400}};
+  scene.draw();
+  expectColour(scene, pixel, kRed);
+  GetParam().change(screen);
+  scene.draw();
+  expectColour(scene, pixel, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanvasChangeBetweenFrames,
+    ::testing::Values(
+        CanvasChange{"Nothing", [](CanvasScene&) {}, kRed},
+        CanvasChange{"Moved",
+                     [](CanvasScene& s) {
+                       s.red.gameObject().setLocalPosition({300, 0, 0});
+                     },
+                     kGreen},
+        CanvasChange{"HolderMoved",
+                     [](CanvasScene& s) {
+                       s.holder.setLocalPosition({0, 300, 0});
+                     },
+                     kGreen},
+        CanvasChange{"ShrunkByScale",
+                     [](CanvasScene& s) {
+                       s.red.gameObject().setLocalScale({0.5f, 0.5f, 1});
+                     },
+                     kGreen},
+        CanvasChange{"CanvasMoved",
+                     [](CanvasScene& s) {
+                       s.canvas.setLocalPosition({5, 0, -1});
+                     },
+                     kSky},
+        CanvasChange{"CameraMoved",
+                     [](CanvasScene& s) {
+                       s.scene.camera->gameObject().setLocalPosition({5, 0, 0});
+                     },
+                     kSky},
+        CanvasChange{"SizeChanged",
+                     [](CanvasScene& s) {
+                       s.red.size = {50, 50};
+                     },
+                     kGreen},
+        CanvasChange{"PictureChanged", [](CanvasScene& s) { s.red.sprite.picture = "art/blue.svg"; }, kBlue},
+        CanvasChange{"PictureCleared", [](CanvasScene& s) { s.red.sprite.picture.clear(); },
+                     Color{1, 1, 1, 1}},
+        CanvasChange{"MadeTransparent", [](CanvasScene& s) { s.red.color.a = 0; }, kGreen},
+        CanvasChange{"ButtonPressed", [](CanvasScene& s) { s.holder.get<Button>()->pressAmount = 1; },
+                     kGreen},
+        CanvasChange{"Disabled", [](CanvasScene& s) { s.red.setEnabled(false); }, kGreen},
+        CanvasChange{"Deactivated", [](CanvasScene& s) { s.red.gameObject().setActive(false); }, kGreen},
+        CanvasChange{"HolderDeactivated", [](CanvasScene& s) { s.holder.setActive(false); }, kGreen},
+        CanvasChange{"HiddenActivated", [](CanvasScene& s) { s.hidden.gameObject().setActive(true); }, kBlue},
+        CanvasChange{"DisabledEnabled", [](CanvasScene& s) { s.disabled.setEnabled(true); }, kBlue},
+        CanvasChange{"ImageDestroyed",
+                     [](CanvasScene& s) {
+                       s.scene.engine.world().destroy(s.red);
+                       s.scene.engine.world().flushDestroyed();
+                     },
+                     kGreen},
+        // Marked for destruction at the end of the frame: no longer drawn.
+        CanvasChange{"ImageBeingDestroyed", [](CanvasScene& s) { s.scene.engine.world().destroy(s.red); },
+                     kGreen},
+        CanvasChange{"HolderDestroyed",
+                     [](CanvasScene& s) {
+                       s.scene.engine.world().destroy(s.holder);
+                       s.scene.engine.world().flushDestroyed();
+                     },
+                     kGreen},
+        CanvasChange{"ImageAddedOnTop", [](CanvasScene& s) { s.blueOn(s.object("Blue", &s.canvas)); }, kBlue},
+        CanvasChange{"ImageAddedToTheSameObject", [](CanvasScene& s) { s.blueOn(s.red.gameObject()); },
+                     kBlue},
+        CanvasChange{"MovedToAnotherParent",
+                     [](CanvasScene& s) {
+                       s.red.gameObject().setParent(&s.object("Away", &s.canvas, {0, 300, 0}), false);
+                     },
+                     kGreen},
+        // An object that no canvas walked, and whose moves no one was told of, joins this one.
+        CanvasChange{"BroughtInFromOutside",
+                     [](CanvasScene& s) {
+                       s.beside.setParent(&s.canvas, false);
+                       s.beside.setLocalPosition({0, 0, 0});
+                     },
+                     kBlue},
+        // Reordered: the green square moves under the holder, after the red, and so over it.
+        CanvasChange{"OtherPutOnTop", [](CanvasScene& s) { s.canvas.child(0)->setParent(&s.holder, false); },
+                     kGreen},
+        CanvasChange{"BecameACanvasBelow",
+                     [](CanvasScene& s) {
+                       auto& own = s.holder.add<Canvas>();
+                       own.camera = s.scene.camera;
+                       own.sortingOrder = -1;
+                     },
+                     kGreen},
+        // The holder's transform is worked out again in between, its child's is not.
+        CanvasChange{"HolderMovedTwiceWithALookInBetween",
+                     [](CanvasScene& s) {
+                       s.holder.setLocalPosition({0, 5, 0});
+                       (void)s.holder.position();
+                       s.holder.setLocalPosition({0, 300, 0});
+                     },
+                     kGreen},
+        CanvasChange{"MovedWhileDisabledThenEnabled",
+                     [](CanvasScene& s) {
+                       s.red.setEnabled(false);
+                       s.scene.draw();
+                       s.red.gameObject().setLocalPosition({300, 0, 0});
+                       s.red.setEnabled(true);
+                     },
+                     kGreen},
+        CanvasChange{"MovedWhileInactiveThenActivated",
+                     [](CanvasScene& s) {
+                       s.holder.setActive(false);
+                       s.scene.draw();
+                       s.red.gameObject().setLocalPosition({300, 0, 0});
+                       s.holder.setActive(true);
+                     },
+                     kGreen},
+        // More changes after the move than the world's record of them holds.
+        CanvasChange{"MovedThenThousandsOfOtherChanges",
+                     [](CanvasScene& s) {
+                       s.red.gameObject().setLocalPosition({300, 0, 0});
+                       for (int i = 0; i < 10000; ++i) {
+                         s.busy.setLocalPosition({static_cast<float>(i), 0, 0});
+                         (void)s.busy.position();
+                       }
+                     },
+                     kGreen}),
+    [](const auto& info) { return info.param.name; });
+
+// The output changes size (a window resized): the same screen, kept, lands where the new
+// letterbox puts it. 500 x 700: the canvas is 500 x 333.3 px from row 183, 0.42 px per pixel, so
+// the 100 px square is 42 px wide about (250, 350).
+TEST_F(CanvasTest, AfterTheOutputChangesSizeTheScreenLandsInTheNewLetterbox) {
+  image("Red", {0, 0}, {100, 100}).color = kRed;
+  scene.draw();
+  expectColour(scene, {{600, 400}, {645, 400}}, kRed);
+  scene.backend.renderer().draw(scene.engine, Letterbox::fit(scene.engine.screen(), 500, 700));
+  expectColour(scene, {{250, 350}, {265, 350}}, kRed);
+  expectColour(scene, {{280, 350}, {250, 320}}, kSky);
+}
+
+// What makes the kept screen worth keeping: a frame in which nothing changed does not walk it.
+TEST_F(CanvasTest, AStillScreenIsWalkedOnlyWhenSomethingOnItChanges) {
+  Image& red = image("Red", {0, 0}, {100, 100});
+  red.color = kRed;
+  GameObject& elsewhere = object("Elsewhere");
+  (void)elsewhere.position();  // so that its move is logged
+  scene.draw();
+  const CanvasDrawLists& lists = scene.engine.canvasPainter().lists();
+  long walks = lists.walks();
+  scene.draw();
+  elsewhere.setLocalPosition({1, 0, 0});  // not on the canvas
+  red.color = kGreen;                     // a plain field, read every frame
+  scene.draw();
+  EXPECT_EQ(lists.walks(), walks);
+  expectColour(scene, {{600, 400}}, kGreen);
+  red.gameObject().setLocalPosition({1, 0, 0});
+  scene.draw();
+  EXPECT_EQ(lists.walks(), walks + 1);
+}
+
+TEST_F(CanvasTest, ALabelsWordsAndColourChangingShowInTheNextFrame) {
+  Text& words = label("I", {0, 0});
+  scene.draw();
+  int narrow = darkPixels(300, 350, 900, 450);
+  words.text = "WWWW";
+  scene.draw();
+  EXPECT_GT(darkPixels(300, 350, 900, 450), narrow * 4);
+  words.color = {0, 0, 0, 0};
+  scene.draw();
+  EXPECT_EQ(darkPixels(300, 350, 900, 450), 0);
 }
 
 TEST_F(CanvasTest, ATextLabelRendersInsideItsRectangle) {
