@@ -59,11 +59,10 @@ inline bool mirrored(const Affine2& toOutput) {
   return toOutput.axisX.x * toOutput.axisY.y - toOutput.axisX.y * toOutput.axisY.x > 0;
 }
 
-// The camera a canvas element is drawn by: its canvas's camera, else the main camera.
-inline const Camera* cameraOf(const GameObject& object, Engine& engine) {
+// The canvas an element is drawn on, if any.
+inline const Canvas* canvasOf(const GameObject& object) {
   for (const GameObject* o = &object; o != nullptr; o = o->parent())
-    if (const Canvas* canvas = o->get<Canvas>())
-      return canvas->camera.get() ? canvas->camera.get() : engine.mainCamera();
+    if (const Canvas* canvas = o->get<Canvas>()) return canvas;
   return nullptr;
 }
 
@@ -91,7 +90,16 @@ class BareFrame {
       if (auto* camera = dynamic_cast<const Camera*>(c); camera && camera->isActiveAndEnabled())
         cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
-    for (const Camera* camera : cameras) gather(*camera, cameraToOutput(*camera, box));
+    // What the cameras under the last one that clears would draw is painted over by its
+    // background: as the renderer does, and as a plain program drawing this view would, none of
+    // it is drawn.
+    size_t firstShown = 0;
+    for (size_t i = 0; i < cameras.size(); ++i)
+      if (cameras[i]->clear) firstShown = i;
+    for (size_t i = firstShown; i < cameras.size(); ++i)
+      gather(*cameras[i], cameraToOutput(*cameras[i], box));
+    // Canvases tied to no camera go last, through the main camera.
+    if (const Camera* main = engine.mainCamera()) gatherCanvases(nullptr, cameraToOutput(*main, box));
   }
 
   void draw() const {
@@ -144,8 +152,15 @@ class BareFrame {
           {q.centre.x, q.centre.y}, {std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}};
       if (q.sprite) addPicture(q.sprite->picture, q.size, worldToOutput.after(place), q.color, false);
     }
+    gatherCanvases(&camera, worldToOutput);
+  }
+
+  // The canvas elements of the canvases tied to `camera` (none: tied to no camera).
+  void gatherCanvases(const Camera* camera, const Affine2& worldToOutput) {
     for (Component* c : engine_.world().family(ComponentFamily::Renderer)) {
-      if (!c->isActiveAndEnabled() || cameraOf(c->gameObject(), engine_) != &camera) continue;
+      if (!c->isActiveAndEnabled()) continue;
+      const Canvas* canvas = canvasOf(c->gameObject());
+      if (!canvas || canvas->camera.get() != camera) continue;
       Affine2 toOutput = worldToOutput.after(objectToWorld(c->gameObject()));
       if (auto* image = dynamic_cast<const Image*>(c))
         addPicture(image->sprite.picture, image->size, toOutput, image->color, false);

@@ -54,6 +54,15 @@ std::vector<const Camera*> camerasByDepth(World& world) {
   return cameras;
 }
 
+// A camera that clears paints its background over the whole canvas, and nothing reaches past the
+// canvas, so whatever the cameras below the last such camera would draw is painted over unseen:
+// drawing starts at that camera.
+size_t firstShownCamera(const std::vector<const Camera*>& cameras) {
+  for (size_t i = cameras.size(); i-- > 0;)
+    if (cameras[i]->clear) return i;
+  return 0;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, AssetLoader& assets)
@@ -94,11 +103,12 @@ void Renderer::draw(Engine& engine, const Letterbox& box) {
   canvasIsTarget_ = coversTarget(target_, canvas);
 
   std::vector<const Camera*> cameras = camerasByDepth(engine.world());
+  const size_t firstShown = firstShownCamera(cameras);
+  stats_.cameras = static_cast<int>(cameras.size());
+  stats_.coveredCameras = static_cast<int>(firstShown);
   if (!cameras.empty()) gatherFrame(engine);
-  for (const Camera* camera : cameras) {
-    drawCamera(engine, *camera, cameraToOutput(*camera, box));
-    ++stats_.cameras;
-  }
+  for (size_t i = firstShown; i < cameras.size(); ++i)
+    drawCamera(engine, *cameras[i], cameraToOutput(*cameras[i], box));
   // Canvases tied to no camera are drawn last, over everything, as the main camera sees them.
   if (Camera* main = engine.mainCamera()) engine.drawCanvases(*this, nullptr, cameraToOutput(*main, box));
   painter_.flush();

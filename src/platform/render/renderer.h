@@ -31,8 +31,9 @@ class World;
 // What the last frame drew; for tests and the benchmark.
 struct RenderStats {
   int cameras = 0;
-  int sprites = 0;  // sprite renderers and quads drawn
-  int culled = 0;   // outside the camera's view
+  int coveredCameras = 0;  // of those, the ones under a later camera's background: not drawn
+  int sprites = 0;         // sprite renderers and quads drawn
+  int culled = 0;          // outside the camera's view
   int images = 0;
   int texts = 0;
   int geometryCalls = 0;  // runs of same-texture meshes sent to SDL

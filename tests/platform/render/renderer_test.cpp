@@ -373,6 +373,31 @@ TEST_F(RendererTest, EveryCameraDrawsTheWorldFromItsOwnPositionAndSize) {
   expectColour(scene, {{110, 400}, {5, 290}}, kSky);
 }
 
+// A camera that clears paints its background over all that the cameras below it drew, so those
+// are not drawn at all; a camera above that does not clear still draws over it, bars or none.
+TEST_F(RendererTest, CamerasUnderOneThatClearsAreNotDrawn) {
+  scene.sprite("art/red.svg", {0, 0, 0});
+  auto& station = object("Station Camera", {30, 0, 0}).add<Camera>();
+  station.background = kBlue;
+  station.depth = 1;
+  auto& overlay = object("Overlay Camera", {3, 0, 0}).add<Camera>();
+  overlay.clear = false;
+  overlay.depth = 2;
+  overlay.orthographicSize = 2;
+  scene.draw();
+  expectColour(scene, {{600, 400}, {645, 355}, {300, 600}}, kBlue);  // the main camera's square is gone
+  expectColour(scene, {{5, 400}, {95, 305}}, kRed);                  // the overlay's stays
+  const RenderStats& stats = scene.backend.renderer().stats();
+  EXPECT_EQ(stats.cameras, 3);
+  EXPECT_EQ(stats.coveredCameras, 1);
+  EXPECT_EQ(stats.sprites, 1);  // through the overlay alone
+  // A 500 x 700 output: the canvas is 500 x 333.3 px from row 183, at 0.417 px per logical pixel.
+  scene.backend.renderer().draw(scene.engine, Letterbox::fit(scene.engine.screen(), 500, 700));
+  expectColour(scene, {{250, 350}, {400, 450}}, kBlue);
+  expectColour(scene, {{20, 335}}, kRed);
+  expectColour(scene, {{250, 182}, {250, 516}, {250, 600}}, Renderer::kBarColour);
+}
+
 // ---- changes between frames ---------------------------------------------------------------
 
 // A red sprite (inside a holder object) over a green one, seen by two cameras. What the renderer
