@@ -84,7 +84,7 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
   SDL_RenderPresent(window.renderer());
   // Each side's time is also split at the flush: before it, the frame is built and queued (the
   // scene walk, caches and meshes on our side); in the flush, SDL's backend and the driver send it.
-  double ours = 0, plain = 0, oursQueued = 0, plainQueued = 0, shared = 0;
+  double ours = 0, plain = 0, oursQueued = 0, plainQueued = 0, shared = 0, sharedQueue = 0;
   const long rememberedBefore = renderer.pictures().rememberedRequests();
   for (auto _ : state) {
     double t0 = threadCpuMicros();
@@ -101,6 +101,7 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
     SDL_RenderPresent(window.renderer());
     double t4 = threadCpuMicros();
     bareShared.draw();
+    double sharedQueued = threadCpuMicros();
     SDL_RenderFlush(window.renderer());
     double t5 = threadCpuMicros();
     SDL_RenderPresent(window.renderer());
@@ -109,6 +110,7 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
     plain += t3 - t2;
     oursQueued += queued - t0;
     plainQueued += bareQueued - t2;
+    sharedQueue += sharedQueued - t4;
   }
   double frames = static_cast<double>(state.iterations());
   state.counters["renderer_cpu_us"] = ours / frames;
@@ -118,6 +120,10 @@ void BM_BusiestFrameInAWindow(benchmark::State& state) {
   state.counters["ratio"] = plain > 0 ? ours / plain : 0;
   state.counters["bare_same_textures_cpu_us"] = shared / frames;
   state.counters["ratio_same_textures"] = shared > 0 ? ours / shared : 0;
+  // With the same textures the two command streams can be compared flush for flush.
+  state.counters["bare_same_textures_queue_us"] = sharedQueue / frames;
+  state.counters["renderer_flush_us"] = (ours - oursQueued) / frames;
+  state.counters["bare_same_textures_flush_us"] = (shared - sharedQueue) / frames;
   state.counters["geometry_calls"] = renderer.stats().geometryCalls;
   state.counters["pages"] = renderer.pictures().pages();
   state.counters["paged_label_kb"] = static_cast<double>(renderer.texts().pagedLabelBytes()) / 1024;
