@@ -112,6 +112,7 @@ void ParticleEmitter::appendQuads(std::vector<WorldQuad>& out) const {
     float fade = std::clamp((1.0f - life) / kFadeShare, 0.0f, 1.0f);
     WorldQuad& quad = out.emplace_back();
     quad.sprite = &sprite;
+    quad.memo = &pictureMemo;
     quad.centre = p.position;
     quad.size = {size, size * aspect};
     quad.rotationDegrees = p.rotation;

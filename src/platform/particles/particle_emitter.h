@@ -45,6 +45,8 @@ class ParticleEmitter : public Cloneable<ParticleEmitter> {
   int sortingOrder = 10;
   bool unscaledTime = false;
   int maxParticles = 400;
+  // The textures its particles were drawn with, per size step, kept for the next frame by the renderer.
+  mutable PictureCache::SizesMemo pictureMemo;
 
   // Starts emission from the beginning, also while already playing: the burst comes again and
   // the duration counts afresh (each finished order gets its own celebration).

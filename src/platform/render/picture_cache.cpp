@@ -419,52 +419,82 @@ PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels, const 
   return {src.bitmap, static_cast<int>(src.natural.x), static_cast<int>(src.natural.y), false};
 }
 
+template <int Sizes>
 PictureTexture PictureCache::get(const std::string& picture, Vec2 pixels, const PictureWindow& shows,
-                                 Memo& memo) {
-  if (remembers(memo, picture, pixels, shows)) {
-    if (memo.entry_) rasters_.touch(*memo.entry_);
+                                 MemoOf<Sizes>& memo) {
+  if (const auto* answer = remembered(memo, picture, pixels, shows)) {
+    if (answer->entry) rasters_.touch(*answer->entry);
     ++remembered_;
-    return memo.texture_;
+    return answer->texture;
   }
   PictureTexture given = get(picture, pixels, shows);
   remember(memo, picture, pixels, given);
   return given;
 }
 
-bool PictureCache::remembers(const Memo& memo, const std::string& picture, Vec2 pixels,
-                             const PictureWindow& shows) const {
-  if (memo.cache_ != id_ || memo.changes_ != changes() || memo.picture_ != picture) return false;
-  if (!memo.sized_) return true;
+template PictureTexture PictureCache::get(const std::string&, Vec2, const PictureWindow&, Memo&);
+template PictureTexture PictureCache::get(const std::string&, Vec2, const PictureWindow&, SizesMemo&);
+
+template <int Sizes>
+const typename PictureCache::MemoOf<Sizes>::Answer* PictureCache::remembered(
+    const MemoOf<Sizes>& memo, const std::string& picture, Vec2 pixels, const PictureWindow& shows) const {
+  if (memo.cache_ != id_ || memo.changes_ != changes() || !memo.picture_.is(picture)) return nullptr;
+  if (!memo.sized_) return &memo.answer_[0];
   RasterPlan plan = planRaster(memo.natural_, pixels);
-  if (plan.side != memo.side_ || plan.tall != memo.tall_) return false;
-  // A whole raster is given for any part that shows; a window only while it holds what shows
-  // (get() would go on to the whole once more shows, or once all of it does).
-  return memo.texture_.window.whole() || (!shows.whole() && memo.texture_.window.holds(shows));
+  for (int i = 0; i < memo.answers_; ++i) {
+    const auto& answer = memo.answer_[i];
+    if (answer.side != plan.side || answer.tall != plan.tall) continue;
+    // A whole raster is given for any part that shows; a window only while it holds what shows
+    // (get() would go on to the whole once more shows, or once all of it does).
+    const PictureWindow& held = answer.texture.window;
+    return held.whole() || (!shows.whole() && held.holds(shows)) ? &answer : nullptr;
+  }
+  return nullptr;
 }
 
-void PictureCache::remember(Memo& memo, const std::string& picture, Vec2 pixels,
+template <int Sizes>
+void PictureCache::remember(MemoOf<Sizes>& memo, const std::string& picture, Vec2 pixels,
                             const PictureTexture& given) {
+  // Answers kept for other sizes stand while the cache has changed nothing since they were given
+  // (making this raster may have changed it); otherwise the memo starts again.
+  const bool stands = memo.cache_ == id_ && memo.changes_ == changes() && memo.picture_.is(picture);
   memo.cache_ = 0;
+  if (!stands) memo.answers_ = memo.next_ = 0;
   Source& src = source(picture);
-  memo.entry_.reset();
+  typename MemoOf<Sizes>::Answer answer;
+  answer.texture = given;
   if (src.vector || src.missing) {
     // The raster get() gave is under the key it looks up first for the same request: the whole
     // one, or the window (whose texture never holds the whole picture).
     const Source& drawn = src.missing ? placeholder_ : src;
     RasterPlan plan = planRaster(drawn, pixels);
-    memo.entry_ = rasters_.handle({drawn.id, plan.side, plan.tall, !given.window.whole()});
-    if (!memo.entry_ || (*memo.entry_)->value.texture != given.texture) return;
+    answer.entry = rasters_.handle({drawn.id, plan.side, plan.tall, !given.window.whole()});
+    if (!answer.entry || (*answer.entry)->value.texture != given.texture) return;
     memo.sized_ = true;
     memo.natural_ = drawn.natural;
-    memo.side_ = plan.side;
-    memo.tall_ = plan.tall;
+    answer.side = plan.side;
+    answer.tall = plan.tall;
   } else {
     // A bitmap that could not be made again is tried again next time, as without a memo.
     if (!given.texture) return;
     memo.sized_ = false;
+    memo.answers_ = memo.next_ = 0;  // one texture for every size
   }
-  memo.picture_ = picture;
-  memo.texture_ = given;
+  // The same size asked again (a window that gave way to the whole) takes its own place back.
+  int slot = 0;
+  while (slot < memo.answers_ &&
+         (memo.answer_[slot].side != answer.side || memo.answer_[slot].tall != answer.tall))
+    ++slot;
+  if (slot == memo.answers_) {
+    if (memo.answers_ < Sizes) {
+      ++memo.answers_;
+    } else {
+      slot = memo.next_;
+      memo.next_ = (memo.next_ + 1) % Sizes;
+    }
+  }
+  memo.answer_[slot] = std::move(answer);
+  if (!stands) memo.picture_.keep(picture);
   memo.cache_ = id_;
   memo.changes_ = changes();
 }

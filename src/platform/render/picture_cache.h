@@ -9,6 +9,7 @@
 
 #include "platform/assets/asset_loader.h"
 #include "platform/core/math.h"
+#include "platform/render/kept_name.h"
 #include "platform/render/lru_cache.h"
 #include "platform/render/raster_worker.h"
 #include "platform/render/svg_raster.h"
@@ -51,7 +52,13 @@ struct PictureTexture {
 // from one texture; the software renderer, which gains nothing from that, keeps a texture per raster.
 class PictureCache {
  public:
-  class Memo;
+  template <int Sizes>
+  class MemoOf;
+  // A drawer's memo: one picture at one size, frame after frame (a sprite renderer, an image).
+  using Memo = MemoOf<1>;
+  // For a drawer whose one picture is drawn at many sizes in a frame (an emitter's particles, each
+  // growing or shrinking through the raster's size steps): an answer per size step.
+  using SizesMemo = MemoOf<4>;
 
   PictureCache(SDL_Renderer* renderer, AssetLoader& assets);
   ~PictureCache();
@@ -68,7 +75,9 @@ class PictureCache {
   // it was given last and for what, and while the request gives the same texture and the cache
   // has changed nothing since (no texture made, dropped or freed), that is taken without the
   // lookups (memory the frame would otherwise wait for, picture by picture).
-  PictureTexture get(const std::string& picture, Vec2 pixels, const PictureWindow& shows, Memo& memo);
+  template <int Sizes>
+  PictureTexture get(const std::string& picture, Vec2 pixels, const PictureWindow& shows,
+                     MemoOf<Sizes>& memo);
   // The picture's own size (an SVG's width and height, a PNG's pixels); {0, 0} when missing.
   Vec2 naturalSize(const std::string& picture);
   // Asks for the raster get() would make for the same request to be made on a second thread,
@@ -136,8 +145,11 @@ class PictureCache {
   };
   static RasterPlan planRaster(const Source& src, Vec2 pixels);
   static RasterPlan planRaster(Vec2 natural, Vec2 pixels);
-  bool remembers(const Memo& memo, const std::string& picture, Vec2 pixels, const PictureWindow& shows) const;
-  void remember(Memo& memo, const std::string& picture, Vec2 pixels, const PictureTexture& given);
+  template <int Sizes>
+  const typename MemoOf<Sizes>::Answer* remembered(const MemoOf<Sizes>& memo, const std::string& picture,
+                                                   Vec2 pixels, const PictureWindow& shows) const;
+  template <int Sizes>
+  void remember(MemoOf<Sizes>& memo, const std::string& picture, Vec2 pixels, const PictureTexture& given);
   std::uint64_t changes() const { return rasters_.changes() + bitmapReleases_; }
   static std::optional<WindowPlan> planWindow(const Source& src, const RasterPlan& plan,
                                               const PictureWindow& shows);
@@ -181,30 +193,38 @@ class PictureCache {
   RasterWorker worker_;
 };
 
-// What one drawer (a sprite renderer) was given by PictureCache::get last, and for what. Only the
-// cache reads it. A copy starts empty: a copied drawer remembers its own requests.
-class PictureCache::Memo {
+// What one drawer (a sprite renderer, an image, an emitter) was given by PictureCache::get last,
+// and for what, for up to `Sizes` raster sizes of its picture (the oldest answer giving way to a
+// new one). Only the cache reads it. A copy starts empty: a copied drawer remembers its own requests.
+template <int Sizes>
+class PictureCache::MemoOf {
  public:
-  Memo() = default;
-  Memo(const Memo&) {}
-  Memo& operator=(const Memo&) {
+  MemoOf() = default;
+  MemoOf(const MemoOf&) {}
+  MemoOf& operator=(const MemoOf&) {
     cache_ = 0;
     return *this;
   }
 
  private:
   friend class PictureCache;
+  // One answer: the texture, and the size class of the request it answers.
+  struct Answer {
+    int side = 0;
+    bool tall = false;
+    PictureTexture texture;
+    std::optional<Rasters::Handle> entry;  // the raster's, refreshed as a lookup would
+  };
   std::uint64_t cache_ = 0;  // the cache's id_; 0 before anything is remembered
   std::uint64_t changes_ = 0;
-  std::string picture_;
+  KeptName picture_;
   // What picks the raster: the size class of the request, from the source's natural size (an
   // SVG's), or nothing for a bitmap, used at its own size.
   bool sized_ = false;
   Vec2 natural_;
-  int side_ = 0;
-  bool tall_ = false;
-  PictureTexture texture_;
-  std::optional<Rasters::Handle> entry_;  // the raster's, refreshed as a lookup would
+  int answers_ = 0;  // filled, from the first
+  int next_ = 0;     // the one a new size takes once all are filled
+  std::array<Answer, Sizes> answer_;
 };
 
 }  // namespace engine

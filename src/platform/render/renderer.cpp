@@ -143,7 +143,7 @@ void Renderer::drawCamera(Engine& engine, const Camera& camera, const Affine2& w
   for (const FramePicture& picture : framePictures_) addVisible(picture, worldToOutput, view);
   gatherQuadSources(camera, worldToOutput, view);
   sortForDrawing(items_);
-  for (const WorldItem& item : items_) drawWorldItem(item);
+  drawWorldItems();
   engine.drawCanvases(*this, &camera, worldToOutput);
 }
 

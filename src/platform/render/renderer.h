@@ -138,7 +138,11 @@ class Renderer {
   WorldView worldView(const Affine2& worldToOutput) const;
   void addVisible(const FramePicture& picture, const Affine2& worldToOutput, const WorldView& view);
   void gatherQuadSources(const Camera& camera, const Affine2& worldToOutput, const WorldView& view);
+  void drawWorldItems();
   void drawWorldItem(const WorldItem& item);
+  // drawPicture's second half: the texture it was given laid out and sent.
+  void paintPicture(const PictureTexture& texture, const Sprite& sprite, DrawMode mode, Vec2 drawnSize,
+                    Vec2 basis, bool flipX, bool flipY, const Affine2& toOutput, Color color);
   bool visible(Vec2 halfSize, const Affine2& toOutput) const;
   PictureWindow shownPart(Vec2 drawnSize, const Affine2& toOutput) const;
   struct PictureRequest {

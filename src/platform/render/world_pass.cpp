@@ -46,7 +46,27 @@ void prefetchAhead(const std::vector<Component*>& list, size_t i) {
   }
 }
 
+// Drawing a sprite renderer reads its fields, its memo and its picture's name: blocks of memory
+// scattered through the heap, as in the walk, so the next items' are asked for ahead too.
+constexpr size_t kItemsAhead = 8, kNamesAhead = 4;
+
+void prefetchSprite(const SpriteRenderer* sprite) {
+  const char* at = reinterpret_cast<const char*>(sprite);
+  for (size_t offset = 0; offset < sizeof(SpriteRenderer); offset += kLine) __builtin_prefetch(at + offset);
+}
+
 }  // namespace
+
+void Renderer::drawWorldItems() {
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (size_t ahead = i + kItemsAhead; ahead < items_.size() && items_[ahead].sprite)
+      prefetchSprite(items_[ahead].sprite);
+    // By now its renderer was asked for kItemsAhead - kNamesAhead items ago: where the name lies is known.
+    if (size_t ahead = i + kNamesAhead; ahead < items_.size() && items_[ahead].sprite)
+      __builtin_prefetch(items_[ahead].sprite->sprite.picture.data());
+    drawWorldItem(items_[i]);
+  }
+}
 
 bool Renderer::visible(Vec2 halfSize, const Affine2& toOutput) const {
   Vec2 corners[4] = {toOutput.apply({-halfSize.x, -halfSize.y}), toOutput.apply({halfSize.x, -halfSize.y}),
@@ -192,7 +212,14 @@ void Renderer::drawWorldItem(const WorldItem& item) {
       painter_.paint(nullptr, {&flat, 1}, item.toOutput, q.color);
       return;
     }
-    drawPicture(*q.sprite, DrawMode::Simple, q.size, q.size, false, false, item.toOutput, q.color);
+    if (!q.memo) {
+      drawPicture(*q.sprite, DrawMode::Simple, q.size, q.size, false, false, item.toOutput, q.color);
+      return;
+    }
+    PictureRequest request =
+        pictureRequest(DrawMode::Simple, q.size, q.size, false, false, item.toOutput, false);
+    paintPicture(pictures_.get(q.sprite->picture, request.pixels, request.shows, *q.memo), *q.sprite,
+                 DrawMode::Simple, q.size, q.size, false, false, item.toOutput, q.color);
     return;
   }
   const SpriteRenderer& s = *item.sprite;
@@ -237,6 +264,12 @@ void Renderer::drawPicture(const Sprite& sprite, DrawMode mode, Vec2 drawnSize, 
   PictureRequest request = pictureRequest(mode, drawnSize, basis, flipX, flipY, toOutput, fromShownPart);
   PictureTexture texture = memo ? pictures_.get(sprite.picture, request.pixels, request.shows, *memo)
                                 : pictures_.get(sprite.picture, request.pixels, request.shows);
+  paintPicture(texture, sprite, mode, drawnSize, basis, flipX, flipY, toOutput, color);
+}
+
+void Renderer::paintPicture(const PictureTexture& texture, const Sprite& sprite, DrawMode mode,
+                            Vec2 drawnSize, Vec2 basis, bool flipX, bool flipY, const Affine2& toOutput,
+                            Color color) {
   if (!texture.texture) return;
   if (texture.placeholder) {
     // The stand-in keeps the sprite's place and fade, not its tint: it should look missing.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/picture_cache.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ class Camera;
 // found at once by the picture cache. It must outlive the frame the quad is drawn in.
 struct WorldQuad {
   const Sprite* sprite = nullptr;
+  // The source's memo of the textures its picture was given at each size, kept with the sprite:
+  // the lookups of a few hundred particles a frame then cost a comparison each. None: looked up.
+  PictureCache::SizesMemo* memo = nullptr;
   Vec3 centre;  // z sorts like a sprite's z: larger is further away
   Vec2 size{1, 1};
   float rotationDegrees = 0;

@@ -189,6 +189,54 @@ INSTANTIATE_TEST_SUITE_P(
             {{600, 400, kBlue}})),
     [](const auto& info) { return info.param.name; });
 
+// An emitter's particles ask for one picture at many sizes in a frame, growing and shrinking
+// through the raster's size steps: its memo keeps an answer per step. Whatever the order of the
+// sizes and whatever happens to the name, it must answer what a plain lookup gives, and while the
+// steps asked fit in it, answer every request itself.
+TEST(SizesMemo, AnswersAsAPlainLookupAndRemembersEachSizeStep) {
+  Scene scene;
+  const std::string longRed = "art/" + std::string(50, 'r') + "_red.svg";
+  const std::string longTan = "art/" + std::string(50, 'r') + "_tan.svg";  // as long, the end differs
+  scene.folder.write("art/red.svg", render_test::solidSvg("#ff0000"));
+  scene.folder.write("art/tan.svg", render_test::solidSvg("#0000ff"));
+  scene.folder.write(longRed, render_test::solidSvg("#ff0000"));
+  scene.folder.write(longTan, render_test::solidSvg("#0000ff"));
+  PictureCache& pictures = scene.backend.renderer().pictures();
+  pictures.setPacking(true);  // every size in one page texture: only the rectangle tells them apart
+  std::string name = "art/red.svg";
+  PictureCache::SizesMemo memo;
+  auto ask = [&](float pixels) {
+    SCOPED_TRACE(name + " at " + std::to_string(pixels) + " px");
+    PictureTexture given = pictures.get(name, {pixels, pixels}, {}, memo);
+    PictureTexture plain = pictures.get(name, {pixels, pixels});
+    EXPECT_EQ(given.texture, plain.texture);
+    EXPECT_EQ(given.inPage, plain.inPage);
+    EXPECT_EQ(given.width, plain.width);
+    EXPECT_EQ(given.height, plain.height);
+  };
+  auto remembered = [&](const std::vector<float>& sizes) {
+    long before = pictures.rememberedRequests();
+    for (float pixels : sizes) ask(pixels);
+    return pictures.rememberedRequests() - before;
+  };
+  const std::vector<float> fourSteps = {10, 20, 40, 70};  // rasters 16, 32, 48 and 80 px wide
+  remembered(fourSteps);                                  // each one made
+  remembered(fourSteps);                                  // now all there: each kept
+  EXPECT_EQ(remembered({10, 20, 40, 70, 12, 30, 70}), 7) << "12 and 30 px are in the steps of 10 and 20";
+  // A fifth step: the oldest answer gives way, and every answer stays right in any order.
+  remembered({100});
+  remembered({100, 10, 70, 20, 100, 40, 10, 100, 20});
+  name.replace(4, 3, "tan");  // edited in place
+  remembered(fourSteps);
+  name = longRed;  // too long to be kept inside the memo
+  remembered(fourSteps);
+  remembered(fourSteps);
+  name.replace(name.size() - 7, 3, "tan");
+  remembered(fourSteps);  // made, each making a raster, which the memo cannot vouch for past
+  remembered(fourSteps);  // kept
+  EXPECT_EQ(remembered(fourSteps), 4);
+}
+
 // A screen's picture much wider than the screen is rasterised only where it shows (a window of
 // it); what the image remembers must give way once another part shows.
 struct ImageCase {
