@@ -141,6 +141,22 @@ void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {
   renderer.painter().paint(label->fill, mesh, snapped, text.color, label->fillArea);
 }
 
+// The images and labels of a screen lie scattered through memory and are rarely still cached since
+// the last frame: asking for the ones a few parts ahead lets those reads overlap instead of
+// waiting one after another. The picture's name is on the heap: asked for once its owner is near.
+constexpr size_t kPartsAhead = 8, kNamesAhead = 4, kLine = 64;
+
+void prefetchPart(const CanvasDrawLists::Part& part) {
+  const char* at =
+      part.image ? reinterpret_cast<const char*>(part.image) : reinterpret_cast<const char*>(part.text);
+  const size_t size = part.image ? sizeof(Image) : sizeof(Text);
+  for (size_t offset = 0; offset < size; offset += kLine) __builtin_prefetch(at + offset);
+}
+
+void prefetchName(const CanvasDrawLists::Part& part) {
+  if (part.image) __builtin_prefetch(part.image->sprite.picture.data());
+}
+
 }  // namespace
 
 void CanvasPainter::draw(Renderer& renderer, World& world, const Camera* camera,
@@ -173,6 +189,8 @@ void CanvasPainter::paint(Renderer& renderer, const CanvasDrawLists::List& list,
     around_[i] = around;
     Affine2 placed = around.after(toOutput);
     for (uint32_t p = element.firstPart; p < element.firstPart + element.parts; ++p) {
+      if (p + kPartsAhead < list.parts.size()) prefetchPart(list.parts[p + kPartsAhead]);
+      if (p + kNamesAhead < list.parts.size()) prefetchName(list.parts[p + kNamesAhead]);
       const CanvasDrawLists::Part& part = list.parts[p];
       if (part.image) {
         if (preparing)
