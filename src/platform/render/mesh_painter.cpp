@@ -25,11 +25,17 @@ MeshPainter::~MeshPainter() = default;
 
 void MeshPainter::paint(SDL_Texture* texture, std::span<const MeshQuad> mesh, const Affine2& toOutput,
                         Color color, const TextureArea& area) {
-  Color c = color.clamped();
-  if (c.a <= 0 || mesh.empty()) return;
+  // Runs of meshes often share a colour (white, a particle's tint): converted once for the run.
+  if (!(color == lastColour_)) {
+    Color c = color.clamped();
+    lastColour_ = color;
+    lastSeen_ = c.a > 0;
+    lastSdlColour_ = {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+  }
+  if (!lastSeen_ || mesh.empty()) return;
   if (texture != texture_) flush();
   texture_ = texture;
-  SDL_Color sdlColor{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+  const SDL_Color sdlColor{lastSdlColour_.r, lastSdlColour_.g, lastSdlColour_.b, lastSdlColour_.a};
   for (const MeshQuad& q : mesh) {
     int base = static_cast<int>(vertices_.size());
     Vec2 topLeft = area.at(q.uvTopLeft), bottomRight = area.at(q.uvBottomRight);

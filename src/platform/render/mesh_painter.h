@@ -39,6 +39,12 @@ class MeshPainter {
  private:
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
+  // The last colour painted and what it came to; NaN never equals itself, so it is converted anew.
+  Color lastColour_{-1, -1, -1, -1};
+  bool lastSeen_ = false;
+  struct SdlColour {
+    unsigned char r = 0, g = 0, b = 0, a = 0;
+  } lastSdlColour_;
   // Kept across frames: a frame of a few hundred sprites reuses the same two buffers.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

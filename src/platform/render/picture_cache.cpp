@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -35,12 +36,6 @@ constexpr const char* kPlaceholderSvg =
     R"(<rect x="4" y="4" width="92" height="92" rx="18" fill="#d9d4ce" stroke="#4a2c2a" stroke-width="4"/>)"
     R"(<path d="M38 38 L62 62 M62 38 L38 62" stroke="#8c8580" stroke-width="6" stroke-linecap="round"/>)"
     R"(</svg>)";
-
-int highestPowerOfTwoAtMost(int n) {
-  int p = 1;
-  while (p * 2 <= n) p *= 2;
-  return p;
-}
 
 bool looksLikeSvg(const std::string& picture, const Bytes& bytes) {
   if (picture.size() >= 4 && picture.compare(picture.size() - 4, 4, ".svg") == 0) return true;
@@ -119,7 +114,7 @@ int PictureCache::rasterWidth(float pixels) {
   constexpr float kScaleNoise = 1.0f / 64;
   int px = static_cast<int>(std::ceil(std::min(pixels, static_cast<float>(kMaxRasterSide)) - kScaleNoise));
   px = std::max(px, 1);
-  int step = std::max(16, highestPowerOfTwoAtMost(px) / 8);
+  int step = std::max(16, static_cast<int>(std::bit_floor(static_cast<unsigned>(px))) / 8);
   return std::min(kMaxRasterSide, (px + step - 1) / step * step);
 }
 
@@ -254,6 +249,16 @@ PictureCache::RasterPlan PictureCache::planRaster(const Source& src, Vec2 pixels
 
 PictureCache::RasterPlan PictureCache::planRaster(Vec2 natural, Vec2 pixels) {
   float aspect = natural.x / natural.y;
+  RasterPlan plan = sizeClass(aspect, pixels);
+  // Both sides are bounded: the sized side, and the other one by the declared aspect with a pixel
+  // to spare. A file whose later <svg> element gives another size than the one it declared first
+  // would otherwise get a raster of that other shape (20 by 32 declared, 20000002 wide parsed:
+  // 30 million pixels wide at 48 high).
+  plan.other = static_cast<int>(std::ceil(plan.tall ? plan.side * aspect : plan.side / aspect)) + 1;
+  return plan;
+}
+
+PictureCache::RasterPlan PictureCache::sizeClass(float aspect, Vec2 pixels) {
   // The long side is the one sized and bounded, so that a very tall picture cannot ask for a
   // raster taller than any texture. Cover both directions: a picture stretched wide needs its
   // width, one stretched tall its height.
@@ -261,11 +266,6 @@ PictureCache::RasterPlan PictureCache::planRaster(Vec2 natural, Vec2 pixels) {
   plan.tall = aspect < 1;
   float wanted = plan.tall ? std::max(pixels.y, pixels.x / aspect) : std::max(pixels.x, pixels.y * aspect);
   plan.side = rasterWidth(wanted);
-  // Both sides are bounded: the sized side, and the other one by the declared aspect with a pixel
-  // to spare. A file whose later <svg> element gives another size than the one it declared first
-  // would otherwise get a raster of that other shape (20 by 32 declared, 20000002 wide parsed:
-  // 30 million pixels wide at 48 high).
-  plan.other = static_cast<int>(std::ceil(plan.tall ? plan.side * aspect : plan.side / aspect)) + 1;
   return plan;
 }
 
@@ -440,7 +440,7 @@ const typename PictureCache::MemoOf<Sizes>::Answer* PictureCache::remembered(
     const MemoOf<Sizes>& memo, const std::string& picture, Vec2 pixels, const PictureWindow& shows) const {
   if (memo.cache_ != id_ || memo.changes_ != changes() || !memo.picture_.is(picture)) return nullptr;
   if (!memo.sized_) return &memo.answer_[0];
-  RasterPlan plan = planRaster(memo.natural_, pixels);
+  RasterPlan plan = sizeClass(memo.aspect_, pixels);
   for (int i = 0; i < memo.answers_; ++i) {
     const auto& answer = memo.answer_[i];
     if (answer.side != plan.side || answer.tall != plan.tall) continue;
@@ -471,7 +471,7 @@ void PictureCache::remember(MemoOf<Sizes>& memo, const std::string& picture, Vec
     answer.entry = rasters_.handle({drawn.id, plan.side, plan.tall, !given.window.whole()});
     if (!answer.entry || (*answer.entry)->value.texture != given.texture) return;
     memo.sized_ = true;
-    memo.natural_ = drawn.natural;
+    memo.aspect_ = drawn.natural.x / drawn.natural.y;
     answer.side = plan.side;
     answer.tall = plan.tall;
   } else {

@@ -145,6 +145,9 @@ class PictureCache {
   };
   static RasterPlan planRaster(const Source& src, Vec2 pixels);
   static RasterPlan planRaster(Vec2 natural, Vec2 pixels);
+  // The side and orientation alone (no `other`), from the natural size's aspect: what tells the
+  // rasters of one picture apart, asked by a memo for every request.
+  static RasterPlan sizeClass(float aspect, Vec2 pixels);
   template <int Sizes>
   const typename MemoOf<Sizes>::Answer* remembered(const MemoOf<Sizes>& memo, const std::string& picture,
                                                    Vec2 pixels, const PictureWindow& shows) const;
@@ -218,10 +221,10 @@ class PictureCache::MemoOf {
   std::uint64_t cache_ = 0;  // the cache's id_; 0 before anything is remembered
   std::uint64_t changes_ = 0;
   KeptName picture_;
-  // What picks the raster: the size class of the request, from the source's natural size (an
-  // SVG's), or nothing for a bitmap, used at its own size.
+  // What picks the raster: the size class of the request, from the aspect of the source's
+  // natural size (an SVG's), or nothing for a bitmap, used at its own size.
   bool sized_ = false;
-  Vec2 natural_;
+  float aspect_ = 1;
   int answers_ = 0;  // filled, from the first
   int next_ = 0;     // the one a new size takes once all are filled
   std::array<Answer, Sizes> answer_;

@@ -235,6 +235,19 @@ TEST(SizesMemo, AnswersAsAPlainLookupAndRemembersEachSizeStep) {
   remembered(fourSteps);  // made, each making a raster, which the memo cannot vouch for past
   remembered(fourSteps);  // kept
   EXPECT_EQ(remembered(fourSteps), 4);
+  // A wide picture's raster is sized by the request's width or by its height times the picture's
+  // aspect, whichever needs more: a sprite squashed to a third of its width needs one three times
+  // as wide as the width asked.
+  scene.folder.write("art/wide.svg", render_test::solidSvg("#ff0000", 300, 100));
+  name = "art/wide.svg";
+  for (int round = 0; round < 2; ++round)
+    for (Vec2 pixels : {Vec2{120, 40}, Vec2{40, 120}, Vec2{120, 40}}) {
+      SCOPED_TRACE(std::to_string(pixels.x) + " by " + std::to_string(pixels.y) + " px");
+      PictureTexture given = pictures.get(name, pixels, {}, memo);
+      PictureTexture plain = pictures.get(name, pixels);
+      EXPECT_EQ(given.inPage, plain.inPage);
+      EXPECT_EQ(given.width, plain.width);
+    }
 }
 
 // A screen's picture much wider than the screen is rasterised only where it shows (a window of
