@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/component_cast.h"
 #include "platform/render/mesh_painter.h"
+#include "platform/render/prefetch.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/transform_mapping.h"
@@ -25,42 +26,29 @@ Affine2 quadToWorld(const WorldQuad& q) {
   return {{q.centre.x, q.centre.y}, {c, s}, {-s, c}};
 }
 
-// The frame's walk reads a few fields of each sprite renderer and of its object, scattered
-// through memory and rarely still cached since the last frame (drawing in between evicts them);
-// asking for them a few renderers ahead lets those reads overlap instead of waiting one after
-// another.
-constexpr size_t kComponentsAhead = 16, kObjectsAhead = 8, kLine = 64;
+// The frame's walk reads the first fields of each sprite renderer and its whole object; drawing
+// reads the whole sprite renderer and its picture's name. Each is asked for a few entries ahead.
+constexpr size_t kComponentsAhead = 16, kObjectsAhead = 8;
 
 void prefetchComponent(const Component* component) {
-  const char* at = reinterpret_cast<const char*>(component);
-  __builtin_prefetch(at);
-  __builtin_prefetch(at + kLine);
+  prefetchBytes(component, 2 * kCacheLine);
 }
 
 void prefetchAhead(const std::vector<Component*>& list, size_t i) {
   if (i + kComponentsAhead < list.size() && list[i + kComponentsAhead])
     prefetchComponent(list[i + kComponentsAhead]);
-  if (i + kObjectsAhead < list.size() && list[i + kObjectsAhead]) {
-    const char* object = reinterpret_cast<const char*>(&list[i + kObjectsAhead]->gameObject());
-    for (size_t at = 0; at < sizeof(GameObject); at += kLine) __builtin_prefetch(object + at);
-  }
+  if (i + kObjectsAhead < list.size() && list[i + kObjectsAhead])
+    prefetchWhole(&list[i + kObjectsAhead]->gameObject());
 }
 
-// Drawing a sprite renderer reads its fields, its memo and its picture's name: blocks of memory
-// scattered through the heap, as in the walk, so the next items' are asked for ahead too.
 constexpr size_t kItemsAhead = 8, kNamesAhead = 4;
-
-void prefetchSprite(const SpriteRenderer* sprite) {
-  const char* at = reinterpret_cast<const char*>(sprite);
-  for (size_t offset = 0; offset < sizeof(SpriteRenderer); offset += kLine) __builtin_prefetch(at + offset);
-}
 
 }  // namespace
 
 void Renderer::drawWorldItems() {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (size_t ahead = i + kItemsAhead; ahead < items_.size() && items_[ahead].sprite)
-      prefetchSprite(items_[ahead].sprite);
+      prefetchWhole(items_[ahead].sprite);
     // By now its renderer was asked for kItemsAhead - kNamesAhead items ago: where the name lies is known.
     if (size_t ahead = i + kNamesAhead; ahead < items_.size() && items_[ahead].sprite)
       __builtin_prefetch(items_[ahead].sprite->sprite.picture.data());

@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/component_cast.h"
 #include "platform/render/mesh_painter.h"
+#include "platform/render/prefetch.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -144,13 +145,13 @@ void drawText(Renderer& renderer, const Text& text, const Affine2& toOutput) {
 // The images and labels of a screen lie scattered through memory and are rarely still cached since
 // the last frame: asking for the ones a few parts ahead lets those reads overlap instead of
 // waiting one after another. The picture's name is on the heap: asked for once its owner is near.
-constexpr size_t kPartsAhead = 8, kNamesAhead = 4, kLine = 64;
+constexpr size_t kPartsAhead = 8, kNamesAhead = 4;
 
 void prefetchPart(const CanvasDrawLists::Part& part) {
-  const char* at =
-      part.image ? reinterpret_cast<const char*>(part.image) : reinterpret_cast<const char*>(part.text);
-  const size_t size = part.image ? sizeof(Image) : sizeof(Text);
-  for (size_t offset = 0; offset < size; offset += kLine) __builtin_prefetch(at + offset);
+  if (part.image)
+    prefetchWhole(part.image);
+  else
+    prefetchWhole(part.text);
 }
 
 void prefetchName(const CanvasDrawLists::Part& part) {
